@@ -1,0 +1,219 @@
+#include "engine/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ErrnoText(int error) {
+    return std::strerror(error);
+}
+
+// Closes the descriptor on every way out.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd_) : fd(fd_) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    int Get() const { return fd; }
+    // Returns 0 or the errno of a failed close, which can report a delayed write error.
+    int Close() {
+        int result = ::close(fd);
+        fd = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd;
+};
+
+int WriteFully(int fd, std::span<const uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+fs::path FolderOf(const fs::path& path) {
+    fs::path folder = path.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+fs::path TemporaryPathFor(const fs::path& path) {
+    static std::atomic<unsigned> counter{0};
+    std::string name = "." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                       std::to_string(counter++);
+    return FolderOf(path) / name;
+}
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> Files::ReadAllBytes(const fs::path& path,
+                                                        std::uintmax_t maxSize) {
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        int error = errno;
+        if (error != ENOENT)
+            Log::Warning("Cannot open " + path.string() + ": " + ErrnoText(error));
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) {
+        Log::Warning("Cannot inspect " + path.string() + ": " + ErrnoText(errno));
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        Log::Warning("Cannot read " + path.string() + ": not a regular file");
+        return std::nullopt;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxSize) {
+        Log::Warning("Refusing to read " + path.string() + ": " + std::to_string(info.st_size) +
+                     " bytes is more than the limit of " + std::to_string(maxSize));
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    // Read to the end, not to the size seen above, so a file that grew meanwhile is caught.
+    for (;;) {
+        if (done == bytes.size()) {
+            if (bytes.size() >= maxSize) {
+                uint8_t probe;
+                ssize_t n = ::read(fd.Get(), &probe, 1);
+                if (n == 0)
+                    break;
+                Log::Warning("Refusing to read " + path.string() + ": it grew past the limit of " +
+                             std::to_string(maxSize) + " bytes");
+                return std::nullopt;
+            }
+            bytes.resize(std::min<std::uintmax_t>(maxSize, bytes.size() * 2 + 4096));
+        }
+        ssize_t n = ::read(fd.Get(), bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            Log::Warning("Cannot read " + path.string() + ": " + ErrnoText(errno));
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+std::optional<std::string> Files::ReadAllText(const fs::path& path, std::uintmax_t maxSize) {
+    auto bytes = ReadAllBytes(path, maxSize);
+    if (!bytes)
+        return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+void Files::WriteAllBytesAtomic(const fs::path& path, std::span<const uint8_t> bytes) {
+    fs::path temp = TemporaryPathFor(path);
+    auto fail = [&](const std::string& step, int error) {
+        ::unlink(temp.c_str());
+        throw std::runtime_error("Cannot write " + path.string() + " (" + step +
+                                 "): " + ErrnoText(error));
+    };
+    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (fd.Get() < 0) {
+        // Nothing was created, so there is nothing to remove.
+        throw std::runtime_error("Cannot write " + path.string() + " (creating " +
+                                 temp.filename().string() + "): " + ErrnoText(errno));
+    }
+    if (int error = WriteFully(fd.Get(), bytes))
+        fail("writing", error);
+    if (::fsync(fd.Get()) != 0)
+        fail("flushing", errno);
+    if (int error = fd.Close())
+        fail("closing", error);
+    if (std::rename(temp.c_str(), path.c_str()) != 0)
+        fail("replacing", errno);
+    // The rename lives in the folder; flush it too so the new name survives a power cut. Some
+    // file systems cannot sync a folder; the file itself is safe by now, so that is not an error.
+    FileDescriptor folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Get() >= 0)
+        ::fsync(folder.Get());
+}
+
+void Files::WriteAllTextAtomic(const fs::path& path, std::string_view text) {
+    WriteAllBytesAtomic(path,
+                        std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+void Files::CreateDirectories(const fs::path& path) {
+    fs::create_directories(path);
+}
+
+bool Files::Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+fs::path Files::KeepAside(const fs::path& path) {
+    std::string base = path.filename().string() + ".damaged-" + UtcStamp();
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        fs::path target =
+            FolderOf(path) / (attempt == 1 ? base : base + "-" + std::to_string(attempt));
+        // A hard link fails if the name is taken, so no earlier kept-aside file is ever replaced.
+        if (::link(path.c_str(), target.c_str()) == 0) {
+            if (::unlink(path.c_str()) == 0)
+                return target;
+            int error = errno;
+            ::unlink(target.c_str());
+            throw std::runtime_error("Cannot keep aside " + path.string() + ": " +
+                                     ErrnoText(error));
+        }
+        int error = errno;
+        if (error == EEXIST)
+            continue;
+        if (error == ENOENT) {
+            throw std::runtime_error("Cannot keep aside " + path.string() + ": " +
+                                     ErrnoText(error));
+        }
+        // The file system has no hard links (or path is a folder): fall back to a checked rename.
+        if (Exists(target))
+            continue;
+        if (std::rename(path.c_str(), target.c_str()) == 0)
+            return target;
+        throw std::runtime_error("Cannot keep aside " + path.string() + ": " + ErrnoText(errno));
+    }
+    throw std::runtime_error("Cannot keep aside " + path.string() + ": too many kept-aside copies");
+}
+
+}  // namespace engine
