@@ -1,0 +1,98 @@
+#include "engine/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+namespace {
+RoutineState* running = nullptr;
+}
+
+RoutineState* RoutineScheduler::Running() { return running; }
+
+RoutineId RoutineScheduler::Start(Behaviour* owner, Routine routine) {
+    if (!routine.Valid() || routine.Done()) return 0;
+    auto state = std::make_unique<RoutineState>();
+    state->id = ++lastId;
+    state->owner = owner;
+    state->root = std::move(routine);
+    RoutineState& ref = *state;
+    routines.push_back(std::move(state));
+    Resume(ref, ref.root.handle);
+    Sweep();
+    return ref.id;
+}
+
+void RoutineScheduler::Resume(RoutineState& state, std::coroutine_handle<> h) {
+    RoutineState* outer = running;
+    running = &state;
+    state.running = true;
+    state.wait = {};
+    h.resume();
+    state.running = false;
+    running = outer;
+    if (state.root.Done()) state.stopped = true;
+}
+
+void RoutineScheduler::Stop(RoutineId id) {
+    for (auto& r : routines) {
+        if (r->id == id) r->stopped = true;
+    }
+    Sweep();
+}
+
+void RoutineScheduler::StopAll(const Behaviour* owner) {
+    for (auto& r : routines) {
+        if (r->owner.Get() == owner || !r->owner) r->stopped = true;
+    }
+    Sweep();
+}
+
+bool RoutineScheduler::Ready(const RoutineState& s, Phase phase) const {
+    if (s.stopped || s.running) return false;
+    switch (s.wait.kind) {
+        case RoutineWait::Kind::NextFrame:
+            return phase == Phase::AfterUpdate && Time::frameCount() > s.wait.afterFrame;
+        case RoutineWait::Kind::GameTime:
+            return phase == Phase::AfterUpdate && Time::time() >= s.wait.until;
+        case RoutineWait::Kind::RealTime:
+            return phase == Phase::AfterUpdate && Time::realtimeSinceStartup() >= s.wait.until;
+        case RoutineWait::Kind::EndOfFrame: return phase == Phase::EndOfFrame;
+        case RoutineWait::Kind::None: return false;
+    }
+    return false;
+}
+
+void RoutineScheduler::Tick(Phase phase) {
+    ++ticking;
+    // Routines started while ticking wait for their own first resume, so walk only those present.
+    const size_t count = routines.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineState& s = *routines[i];
+        Behaviour* owner = s.owner.Get();
+        if (owner == nullptr || !owner->gameObject()->activeInHierarchy()) {
+            s.stopped = true;
+            continue;
+        }
+        if (Ready(s, phase)) Resume(s, s.leaf);
+    }
+    --ticking;
+    Sweep();
+}
+
+void RoutineScheduler::Sweep() {
+    // A routine may stop itself while it runs; its frame is freed only once it has suspended.
+    if (ticking > 0) return;
+    std::erase_if(routines, [](const auto& r) { return r->stopped && !r->running; });
+}
+
+size_t RoutineScheduler::Count() const {
+    return static_cast<size_t>(std::count_if(routines.begin(), routines.end(),
+                                             [](const auto& r) { return !r->stopped; }));
+}
+
+}  // namespace engine
