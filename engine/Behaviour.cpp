@@ -6,9 +6,11 @@
 namespace engine {
 
 void Behaviour::SetEnabled(bool value) {
-    if (isEnabled == value) return;
+    if (isEnabled == value)
+        return;
     isEnabled = value;
-    if (!gameObject()->activeInHierarchy() || !awoken) return;
+    if (!gameObject()->activeInHierarchy() || !awoken)
+        return;
     if (value) {
         InternalActivated();
     } else if (enabledCalled) {
@@ -22,21 +24,25 @@ bool Behaviour::isActiveAndEnabled() const {
 }
 
 void Behaviour::InternalAwake() {
-    if (awoken) return;
+    if (awoken)
+        return;
     awoken = true;
     Awake();
 }
 
 void Behaviour::InternalActivated() {
-    if (!isEnabled || enabledCalled || !awoken) return;
+    if (!isEnabled || enabledCalled || !awoken)
+        return;
     enabledCalled = true;
     OnEnable();
-    if (!hasStarted) Engine::Current().QueueStart(this);
+    if (!hasStarted)
+        Engine::Current().QueueStart(this);
 }
 
 void Behaviour::InternalDeactivated() {
     StopAllRoutines();
-    if (!enabledCalled) return;
+    if (!enabledCalled)
+        return;
     enabledCalled = false;
     OnDisable();
 }
@@ -47,18 +53,23 @@ void Behaviour::InternalDestroyed() {
         enabledCalled = false;
         OnDisable();
     }
-    if (awoken) OnDestroy();
+    if (awoken)
+        OnDestroy();
 }
 
 RoutineId Behaviour::StartRoutine(Routine routine) {
-    if (!gameObject()->activeInHierarchy() || IsDestroying()) return 0;
+    if (!gameObject()->activeInHierarchy() || IsDestroying())
+        return 0;
     return Engine::Current().routines.Start(this, std::move(routine));
 }
 
-void Behaviour::StopRoutine(RoutineId id) { Engine::Current().routines.Stop(id); }
+void Behaviour::StopRoutine(RoutineId id) {
+    Engine::Current().routines.Stop(id);
+}
 
 void Behaviour::StopAllRoutines() {
-    if (Engine::Exists()) Engine::Current().routines.StopAll(this);
+    if (Engine::Exists())
+        Engine::Current().routines.StopAll(this);
 }
 
 }  // namespace engine

@@ -14,9 +14,11 @@ Engine* current = nullptr;
 
 template <typename Fn>
 void WalkActive(GameObject* object, Fn&& fn) {
-    if (!object->activeInHierarchy()) return;
+    if (!object->activeInHierarchy())
+        return;
     fn(object);
-    for (size_t i = 0; i < object->childCount(); ++i) WalkActive(object->GetChild(i), fn);
+    for (size_t i = 0; i < object->childCount(); ++i)
+        WalkActive(object->GetChild(i), fn);
 }
 }  // namespace
 
@@ -30,29 +32,35 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
-    if (!quit) Quit();
+    if (!quit)
+        Quit();
     TearDown(*active);
     TearDown(*persistent);
     tweenManager->KillAll();
-    for (auto& hook : shutdownHooks) hook();
+    for (auto& hook : shutdownHooks)
+        hook();
     active.reset();
     persistent.reset();
     current = previous;
 }
 
 Engine& Engine::Current() {
-    if (current == nullptr) throw std::logic_error("no engine is running");
+    if (current == nullptr)
+        throw std::logic_error("no engine is running");
     return *current;
 }
 
-bool Engine::Exists() { return current != nullptr; }
+bool Engine::Exists() {
+    return current != nullptr;
+}
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
     builders[name] = std::move(builder);
 }
 
 void Engine::LoadScene(const std::string& name) {
-    if (!HasScene(name)) throw std::out_of_range("scene is not registered: \"" + name + "\"");
+    if (!HasScene(name))
+        throw std::out_of_range("scene is not registered: \"" + name + "\"");
     pendingScene = name;
     hasPendingScene = true;
 }
@@ -60,13 +68,16 @@ void Engine::LoadScene(const std::string& name) {
 GameObject* Engine::Find(const std::string& name) {
     std::deque<GameObject*> queue;
     for (Scene* s : LoadedScenes()) {
-        for (size_t i = 0; i < s->rootCount(); ++i) queue.push_back(s->GetRoot(i));
+        for (size_t i = 0; i < s->rootCount(); ++i)
+            queue.push_back(s->GetRoot(i));
     }
     while (!queue.empty()) {
         GameObject* o = queue.front();
         queue.pop_front();
-        if (o->activeInHierarchy() && o->name == name) return o;
-        for (size_t i = 0; i < o->childCount(); ++i) queue.push_back(o->GetChild(i));
+        if (o->activeInHierarchy() && o->name == name)
+            return o;
+        for (size_t i = 0; i < o->childCount(); ++i)
+            queue.push_back(o->GetChild(i));
     }
     return nullptr;
 }
@@ -78,9 +89,15 @@ Rect Engine::safeArea() const {
     return safeAreaRect;
 }
 
-void Engine::QueueDestroy(GameObject* object) { destroyObjects.emplace_back(object); }
-void Engine::QueueDestroy(Component* component) { destroyComponents.emplace_back(component); }
-void Engine::QueueStart(Behaviour* behaviour) { startQueue.emplace_back(behaviour); }
+void Engine::QueueDestroy(GameObject* object) {
+    destroyObjects.emplace_back(object);
+}
+void Engine::QueueDestroy(Component* component) {
+    destroyComponents.emplace_back(component);
+}
+void Engine::QueueStart(Behaviour* behaviour) {
+    startQueue.emplace_back(behaviour);
+}
 
 void Engine::CollectBehaviours() {
     walk.clear();
@@ -88,7 +105,8 @@ void Engine::CollectBehaviours() {
         for (size_t i = 0; i < s->rootCount(); ++i) {
             WalkActive(s->GetRoot(i), [this](GameObject* o) {
                 for (auto& c : o->Components()) {
-                    if (auto* b = dynamic_cast<Behaviour*>(c.get())) walk.push_back(b);
+                    if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+                        walk.push_back(b);
                 }
             });
         }
@@ -100,7 +118,8 @@ void Engine::RunStarts() {
     startQueue.clear();
     for (auto& weak : starting) {
         Behaviour* b = weak.Get();
-        if (b == nullptr || b->hasStarted || !b->isActiveAndEnabled()) continue;
+        if (b == nullptr || b->hasStarted || !b->isActiveAndEnabled())
+            continue;
         b->hasStarted = true;
         b->Start();
     }
@@ -114,22 +133,26 @@ void Engine::Frame(double realSeconds, IRenderer* renderer) {
 
     CollectBehaviours();
     for (Behaviour* b : walk) {
-        if (b->hasStarted && b->isActiveAndEnabled()) b->Update();
+        if (b->hasStarted && b->isActiveAndEnabled())
+            b->Update();
     }
     routines.Tick(RoutineScheduler::Phase::AfterUpdate);
     tweenManager->Update(clock.deltaTime, clock.unscaledDeltaTime);
 
     CollectBehaviours();
     for (Behaviour* b : walk) {
-        if (b->hasStarted && b->isActiveAndEnabled()) b->LateUpdate();
+        if (b->hasStarted && b->isActiveAndEnabled())
+            b->LateUpdate();
     }
 
-    if (renderer != nullptr) Draw(*renderer);
+    if (renderer != nullptr)
+        Draw(*renderer);
 
     routines.Tick(RoutineScheduler::Phase::EndOfFrame);
     CollectBehaviours();
     for (Behaviour* b : walk) {
-        if (b->hasStarted && b->isActiveAndEnabled()) b->EndOfFrame();
+        if (b->hasStarted && b->isActiveAndEnabled())
+            b->EndOfFrame();
     }
 
     ProcessDestroys();
@@ -140,19 +163,24 @@ void Engine::ForceLayout() {
     for (Scene* s : LoadedScenes()) {
         for (size_t i = 0; i < s->rootCount(); ++i) {
             WalkActive(s->GetRoot(i), [](GameObject* o) {
-                for (auto& c : o->Components()) c->Layout();
+                for (auto& c : o->Components())
+                    c->Layout();
             });
         }
     }
 }
 
 void Engine::DrawTree(GameObject* object, DrawContext& ctx) {
-    if (!object->activeInHierarchy()) return;
+    if (!object->activeInHierarchy())
+        return;
     const float alpha = ctx.alpha;
     auto& components = object->Components();
-    for (auto& c : components) c->Draw(ctx);
-    for (size_t i = 0; i < object->childCount(); ++i) DrawTree(object->GetChild(i), ctx);
-    for (auto it = components.rbegin(); it != components.rend(); ++it) (*it)->DrawAfterChildren(ctx);
+    for (auto& c : components)
+        c->Draw(ctx);
+    for (size_t i = 0; i < object->childCount(); ++i)
+        DrawTree(object->GetChild(i), ctx);
+    for (auto it = components.rbegin(); it != components.rend(); ++it)
+        (*it)->DrawAfterChildren(ctx);
     ctx.alpha = alpha;
 }
 
@@ -160,7 +188,8 @@ void Engine::Draw(IRenderer& renderer) {
     ForceLayout();
     DrawContext ctx{renderer};
     for (Scene* s : LoadedScenes()) {
-        for (size_t i = 0; i < s->rootCount(); ++i) DrawTree(s->GetRoot(i), ctx);
+        for (size_t i = 0; i < s->rootCount(); ++i)
+            DrawTree(s->GetRoot(i), ctx);
     }
 }
 
@@ -171,7 +200,8 @@ void Engine::ProcessDestroys() {
         components.swap(destroyComponents);
         for (auto& weak : components) {
             Component* c = weak.Get();
-            if (c == nullptr) continue;
+            if (c == nullptr)
+                continue;
             c->InternalDestroyed();
             GameObject* owner = c->gameObject();
             std::erase_if(owner->components, [c](auto& p) { return p.get() == c; });
@@ -180,7 +210,8 @@ void Engine::ProcessDestroys() {
         objects.swap(destroyObjects);
         for (auto& weak : objects) {
             GameObject* o = weak.Get();
-            if (o == nullptr) continue;
+            if (o == nullptr)
+                continue;
             o->RunDestroyHooks();
             std::unique_ptr<GameObject> owned = o->DetachFromParent();
         }
@@ -188,12 +219,14 @@ void Engine::ProcessDestroys() {
 }
 
 void Engine::TearDown(Scene& scene) {
-    for (size_t i = 0; i < scene.roots.size(); ++i) scene.roots[i]->RunDestroyHooks();
+    for (size_t i = 0; i < scene.roots.size(); ++i)
+        scene.roots[i]->RunDestroyHooks();
     scene.roots.clear();
 }
 
 void Engine::ProcessSceneLoad() {
-    if (!hasPendingScene) return;
+    if (!hasPendingScene)
+        return;
     hasPendingScene = false;
     const std::string name = pendingScene;
     TearDown(*active);
@@ -205,19 +238,23 @@ void Engine::ProcessSceneLoad() {
 }
 
 void Engine::Pause(bool paused) {
-    if (paused) events->Clear();
+    if (paused)
+        events->Clear();
     CollectBehaviours();
     for (Behaviour* b : walk) {
-        if (b->isActiveAndEnabled()) b->OnApplicationPause(paused);
+        if (b->isActiveAndEnabled())
+            b->OnApplicationPause(paused);
     }
 }
 
 void Engine::Quit() {
-    if (quit) return;
+    if (quit)
+        return;
     quit = true;
     CollectBehaviours();
     for (Behaviour* b : walk) {
-        if (b->isActiveAndEnabled()) b->OnApplicationQuit();
+        if (b->isActiveAndEnabled())
+            b->OnApplicationQuit();
     }
 }
 

@@ -24,20 +24,24 @@ public:
     }
     void Remove(Id id) {
         for (auto& e : entries) {
-            if (e.id == id) e.removed = true;
+            if (e.id == id)
+                e.removed = true;
         }
         Compact();
     }
     // Removes every listener added with this owner, so a component can leave all lists it joined.
     void RemoveOwner(const void* owner) {
-        if (owner == nullptr) return;
+        if (owner == nullptr)
+            return;
         for (auto& e : entries) {
-            if (e.owner == owner) e.removed = true;
+            if (e.owner == owner)
+                e.removed = true;
         }
         Compact();
     }
     void Clear() {
-        for (auto& e : entries) e.removed = true;
+        for (auto& e : entries)
+            e.removed = true;
         Compact();
     }
 
@@ -45,7 +49,8 @@ public:
         ++raising;
         const size_t count = entries.size();
         for (size_t i = 0; i < count; ++i) {
-            if (!entries[i].removed) entries[i].fn(args...);
+            if (!entries[i].removed)
+                entries[i].fn(args...);
         }
         --raising;
         Compact();
@@ -53,13 +58,15 @@ public:
 
     bool Empty() const {
         for (auto& e : entries) {
-            if (!e.removed) return false;
+            if (!e.removed)
+                return false;
         }
         return true;
     }
     size_t Count() const {
         size_t n = 0;
-        for (auto& e : entries) n += e.removed ? 0 : 1;
+        for (auto& e : entries)
+            n += e.removed ? 0 : 1;
         return n;
     }
 
@@ -72,7 +79,8 @@ private:
     };
 
     void Compact() {
-        if (raising > 0) return;
+        if (raising > 0)
+            return;
         std::erase_if(entries, [](const Entry& e) { return e.removed; });
     }
 

@@ -19,7 +19,8 @@ size_t CodePoints(std::string_view text) {
 }  // namespace
 
 Vector2 Fonts::Measure(std::string_view text, const TextStyle& style, float wrapWidth) {
-    if (auto* m = Slot().get()) return m->Measure(text, style, wrapWidth);
+    if (auto* m = Slot().get())
+        return m->Measure(text, style, wrapWidth);
     const float advance = style.fontSize * 0.6f;
     const float lineHeight = style.fontSize * 1.2f * style.lineSpacing;
     float width = 0;
@@ -33,14 +34,19 @@ Vector2 Fonts::Measure(std::string_view text, const TextStyle& style, float wrap
                 w = wrapWidth;
             }
             width = std::max(width, w);
-            if (i < text.size()) ++lines;
+            if (i < text.size())
+                ++lines;
             start = i + 1;
         }
     }
     return {width, lines * lineHeight};
 }
 
-void Fonts::Install(std::shared_ptr<ITextMeasurer> measurer) { Slot() = std::move(measurer); }
-ITextMeasurer* Fonts::Installed() { return Slot().get(); }
+void Fonts::Install(std::shared_ptr<ITextMeasurer> measurer) {
+    Slot() = std::move(measurer);
+}
+ITextMeasurer* Fonts::Installed() {
+    return Slot().get();
+}
 
 }  // namespace engine

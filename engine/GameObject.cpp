@@ -10,7 +10,9 @@
 
 namespace engine {
 
-RectTransform& Component::transform() const { return owner->transform(); }
+RectTransform& Component::transform() const {
+    return owner->transform();
+}
 
 GameObject::GameObject(std::string objectName, Scene* scene)
     : name(std::move(objectName)), owningScene(scene) {}
@@ -33,23 +35,28 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 }
 
 void GameObject::Destroy(GameObject* object) {
-    if (object == nullptr || object->IsDestroying()) return;
+    if (object == nullptr || object->IsDestroying())
+        return;
     object->MarkDestroying();
     Engine::Current().QueueDestroy(object);
 }
 
 void GameObject::Destroy(Component* component) {
-    if (component == nullptr || component->IsDestroying()) return;
+    if (component == nullptr || component->IsDestroying())
+        return;
     component->MarkDestroying();
     Engine::Current().QueueDestroy(component);
 }
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {
-    if (object == nullptr) return;
+    if (object == nullptr)
+        return;
     GameObject* root = object;
-    while (root->parentObject != nullptr) root = root->parentObject;
+    while (root->parentObject != nullptr)
+        root = root->parentObject;
     Scene& persistent = Engine::Current().PersistentScene();
-    if (root->owningScene == &persistent) return;
+    if (root->owningScene == &persistent)
+        return;
     std::unique_ptr<GameObject> owned = root->DetachFromParent();
     root->SetScene(&persistent);
     persistent.roots.push_back(std::move(owned));
@@ -61,19 +68,22 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     components.push_back(std::move(component));
     if (isActiveInHierarchy) {
         raw->InternalAwake();
-        if (isActiveInHierarchy && !raw->IsDestroying()) raw->InternalActivated();
+        if (isActiveInHierarchy && !raw->IsDestroying())
+            raw->InternalActivated();
     }
 }
 
 void GameObject::SetActive(bool active) {
-    if (isActiveSelf == active) return;
+    if (isActiveSelf == active)
+        return;
     isActiveSelf = active;
     UpdateActiveInHierarchy(parentObject ? parentObject->isActiveInHierarchy : true);
 }
 
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && isActiveSelf;
-    if (now == isActiveInHierarchy) return;
+    if (now == isActiveInHierarchy)
+        return;
     isActiveInHierarchy = now;
     // Hooks may add components or children; walk by index and re-check the state every step,
     // since a hook may also switch this object back.
@@ -81,7 +91,8 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
         Component* c = components[i].get();
         if (now) {
             c->InternalAwake();
-            if (isActiveInHierarchy) c->InternalActivated();
+            if (isActiveInHierarchy)
+                c->InternalActivated();
         } else {
             c->InternalDeactivated();
         }
@@ -102,7 +113,8 @@ size_t GameObject::SiblingCount() const {
 int GameObject::GetSiblingIndex() const {
     auto& list = const_cast<GameObject*>(this)->SiblingList();
     for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i].get() == this) return static_cast<int>(i);
+        if (list[i].get() == this)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -111,7 +123,8 @@ void GameObject::SetSiblingIndex(int index) {
     auto& list = SiblingList();
     const int from = GetSiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    if (from < 0 || from == to) return;
+    if (from < 0 || from == to)
+        return;
     auto owned = std::move(list[from]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + to, std::move(owned));
@@ -119,7 +132,8 @@ void GameObject::SetSiblingIndex(int index) {
 
 bool GameObject::IsChildOf(const GameObject* ancestor) const {
     for (const GameObject* p = this; p != nullptr; p = p->parentObject) {
-        if (p == ancestor) return true;
+        if (p == ancestor)
+            return true;
     }
     return false;
 }
@@ -127,7 +141,8 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {
     auto& list = SiblingList();
     auto it = std::find_if(list.begin(), list.end(), [this](auto& o) { return o.get() == this; });
-    if (it == list.end()) throw std::logic_error("object is not in its parent's list: " + name);
+    if (it == list.end())
+        throw std::logic_error("object is not in its parent's list: " + name);
     std::unique_ptr<GameObject> owned = std::move(*it);
     list.erase(it);
     parentObject = nullptr;
@@ -136,11 +151,13 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
 
 void GameObject::SetScene(Scene* scene) {
     owningScene = scene;
-    for (auto& child : children) child->SetScene(scene);
+    for (auto& child : children)
+        child->SetScene(scene);
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
-    if (newParent == parentObject) return;
+    if (newParent == parentObject)
+        return;
     if (newParent != nullptr && newParent->IsChildOf(this)) {
         throw std::logic_error("cannot parent an object under its own descendant: " + name);
     }
@@ -169,14 +186,17 @@ GameObject* GameObject::FindInChildren(const std::string& childName) {
     while (!queue.empty()) {
         GameObject* o = queue.front();
         queue.pop_front();
-        if (o->name == childName) return o;
-        for (auto& c : o->children) queue.push_back(c.get());
+        if (o->name == childName)
+            return o;
+        for (auto& c : o->children)
+            queue.push_back(c.get());
     }
     return nullptr;
 }
 
 void GameObject::RunDestroyHooks() {
-    if (destroyHooksRun) return;
+    if (destroyHooksRun)
+        return;
     destroyHooksRun = true;
     MarkDestroying();
     if (isActiveInHierarchy) {
@@ -184,8 +204,10 @@ void GameObject::RunDestroyHooks() {
         isActiveSelf = false;
         UpdateActiveInHierarchy(false);
     }
-    for (auto& child : children) child->RunDestroyHooks();
-    for (auto& c : components) c->InternalDestroyed();
+    for (auto& child : children)
+        child->RunDestroyHooks();
+    for (auto& c : components)
+        c->InternalDestroyed();
 }
 
 }  // namespace engine

@@ -63,32 +63,41 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : components) {
-            if (c->IsDestroying()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (c->IsDestroying())
+                continue;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
         }
         return nullptr;
     }
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !isActiveInHierarchy) return nullptr;
-        if (T* t = GetComponent<T>()) return t;
+        if (!includeInactive && !isActiveInHierarchy)
+            return nullptr;
+        if (T* t = GetComponent<T>())
+            return t;
         for (auto& child : children) {
-            if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+            if (T* t = child->GetComponentInChildren<T>(includeInactive))
+                return t;
         }
         return nullptr;
     }
     template <typename T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-        if (!includeInactive && !isActiveInHierarchy) return;
+        if (!includeInactive && !isActiveInHierarchy)
+            return;
         for (auto& c : components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying())
+                out.push_back(t);
         }
-        for (auto& child : children) child->GetComponentsInChildren(out, includeInactive);
+        for (auto& child : children)
+            child->GetComponentsInChildren(out, includeInactive);
     }
     template <typename T>
     T* GetComponentInParent() const {
         for (const GameObject* o = this; o != nullptr; o = o->parentObject) {
-            if (T* t = o->GetComponent<T>()) return t;
+            if (T* t = o->GetComponent<T>())
+                return t;
         }
         return nullptr;
     }

@@ -3,11 +3,14 @@
 namespace engine {
 
 void Input::QueueKey(KeyCode key, bool down) {
-    if (key == KeyCode::None || key == KeyCode::Count) return;
+    if (key == KeyCode::None || key == KeyCode::Count)
+        return;
     queuedKeys.push_back({key, down});
 }
 
-void Input::QueuePointer(const PointerInput& pointer) { queuedPointers.push_back(pointer); }
+void Input::QueuePointer(const PointerInput& pointer) {
+    queuedPointers.push_back(pointer);
+}
 
 const std::vector<PointerInput>& Input::BeginFrame() {
     keysDown.reset();
@@ -37,7 +40,8 @@ const std::vector<PointerInput>& Input::BeginFrame() {
             primaryHeld = primaryDown = true;
             primaryId = p.pointerId;
         }
-        if (p.pointerId != primaryId) continue;
+        if (p.pointerId != primaryId)
+            continue;
         primaryPosition = p.position;
         if ((p.type == PointerInput::Type::Up || p.type == PointerInput::Type::Cancel) &&
             primaryHeld) {

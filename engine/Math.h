@@ -91,7 +91,9 @@ struct Color32 {
     static constexpr uint8_t ToByte(float v) {
         return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
     }
-    static constexpr Color32 From(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+    static constexpr Color32 From(Color c) {
+        return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    }
     constexpr Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 };
 

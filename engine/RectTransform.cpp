@@ -11,14 +11,16 @@ RectTransform* RectTransform::parent() const {
 
 Rect RectTransform::rect() const {
     Vector2 parentSize;
-    if (const RectTransform* p = parent()) parentSize = p->size();
+    if (const RectTransform* p = parent())
+        parentSize = p->size();
     const Vector2 size = Vector2::Scale(anchorMax - anchorMin, parentSize) + sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Vector2 parentSize;
-    if (const RectTransform* p = parent()) parentSize = p->size();
+    if (const RectTransform* p = parent())
+        parentSize = p->size();
     if (axis == 0) {
         sizeDelta.x = size - (anchorMax.x - anchorMin.x) * parentSize.x;
     } else {
@@ -35,7 +37,8 @@ void RectTransform::SetStretch() {
 
 Vector2 RectTransform::AnchorReference() const {
     const RectTransform* p = parent();
-    if (p == nullptr) return {};
+    if (p == nullptr)
+        return {};
     const Rect pr = p->rect();
     const Vector2 anchorAtPivot = anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot);
     return pr.position() + Vector2::Scale(anchorAtPivot, pr.size());
@@ -55,7 +58,8 @@ RectTransform::World RectTransform::ComputeWorld() const {
     const Vector3 local = localPosition();
     const Vector2 scale{localScale.x, localScale.y};
     const RectTransform* p = parent();
-    if (p == nullptr) return {local.xy(), scale};
+    if (p == nullptr)
+        return {local.xy(), scale};
     const World pw = p->ComputeWorld();
     return {pw.position + Vector2::Scale(pw.scale, local.xy()), Vector2::Scale(pw.scale, scale)};
 }
@@ -78,7 +82,9 @@ void RectTransform::SetPosition(Vector3 p) {
     SetLocalPosition({local.x, local.y, p.z});
 }
 
-Vector2 RectTransform::lossyScale() const { return ComputeWorld().scale; }
+Vector2 RectTransform::lossyScale() const {
+    return ComputeWorld().scale;
+}
 
 Vector2 RectTransform::LocalToWorld(Vector2 local) const {
     const World w = ComputeWorld();
@@ -105,7 +111,8 @@ Rect RectTransform::WorldRect() const {
 
 std::optional<Vector2> RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint) const {
     const World w = ComputeWorld();
-    if (w.scale.x == 0 || w.scale.y == 0) return std::nullopt;
+    if (w.scale.x == 0 || w.scale.y == 0)
+        return std::nullopt;
     const Vector2 d = screenPoint - w.position;
     return Vector2{d.x / w.scale.x, d.y / w.scale.y};
 }

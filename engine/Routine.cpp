@@ -9,7 +9,8 @@ namespace {
 RoutineState& Current() {
     RoutineState* state = RoutineScheduler::Running();
     // Awaiting outside a started routine has nobody to resume it later.
-    if (state == nullptr) std::terminate();
+    if (state == nullptr)
+        std::terminate();
     return *state;
 }
 void Suspend(std::coroutine_handle<> h, RoutineWait wait) {

@@ -25,7 +25,7 @@ using RoutineId = uint64_t;
 struct RoutineWait {
     enum class Kind { None, NextFrame, GameTime, RealTime, EndOfFrame };
     Kind kind = Kind::None;
-    double until = 0;       // for GameTime and RealTime: the clock value to reach
+    double until = 0;        // for GameTime and RealTime: the clock value to reach
     int64_t afterFrame = 0;  // for NextFrame: resume in a later frame than this one
 };
 
@@ -80,7 +80,8 @@ public:
 private:
     friend class RoutineScheduler;
     void Reset() {
-        if (handle) handle.destroy();
+        if (handle)
+            handle.destroy();
         handle = nullptr;
     }
     Handle handle;

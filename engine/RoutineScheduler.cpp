@@ -12,10 +12,13 @@ namespace {
 RoutineState* running = nullptr;
 }
 
-RoutineState* RoutineScheduler::Running() { return running; }
+RoutineState* RoutineScheduler::Running() {
+    return running;
+}
 
 RoutineId RoutineScheduler::Start(Behaviour* owner, Routine routine) {
-    if (!routine.Valid() || routine.Done()) return 0;
+    if (!routine.Valid() || routine.Done())
+        return 0;
     auto state = std::make_unique<RoutineState>();
     state->id = ++lastId;
     state->owner = owner;
@@ -35,25 +38,29 @@ void RoutineScheduler::Resume(RoutineState& state, std::coroutine_handle<> h) {
     h.resume();
     state.running = false;
     running = outer;
-    if (state.root.Done()) state.stopped = true;
+    if (state.root.Done())
+        state.stopped = true;
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
     for (auto& r : routines) {
-        if (r->id == id) r->stopped = true;
+        if (r->id == id)
+            r->stopped = true;
     }
     Sweep();
 }
 
 void RoutineScheduler::StopAll(const Behaviour* owner) {
     for (auto& r : routines) {
-        if (r->owner.Get() == owner || !r->owner) r->stopped = true;
+        if (r->owner.Get() == owner || !r->owner)
+            r->stopped = true;
     }
     Sweep();
 }
 
 bool RoutineScheduler::Ready(const RoutineState& s, Phase phase) const {
-    if (s.stopped || s.running) return false;
+    if (s.stopped || s.running)
+        return false;
     switch (s.wait.kind) {
         case RoutineWait::Kind::NextFrame:
             return phase == Phase::AfterUpdate && Time::frameCount() > s.wait.afterFrame;
@@ -61,8 +68,10 @@ bool RoutineScheduler::Ready(const RoutineState& s, Phase phase) const {
             return phase == Phase::AfterUpdate && Time::time() >= s.wait.until;
         case RoutineWait::Kind::RealTime:
             return phase == Phase::AfterUpdate && Time::realtimeSinceStartup() >= s.wait.until;
-        case RoutineWait::Kind::EndOfFrame: return phase == Phase::EndOfFrame;
-        case RoutineWait::Kind::None: return false;
+        case RoutineWait::Kind::EndOfFrame:
+            return phase == Phase::EndOfFrame;
+        case RoutineWait::Kind::None:
+            return false;
     }
     return false;
 }
@@ -78,7 +87,8 @@ void RoutineScheduler::Tick(Phase phase) {
             s.stopped = true;
             continue;
         }
-        if (Ready(s, phase)) Resume(s, s.leaf);
+        if (Ready(s, phase))
+            Resume(s, s.leaf);
     }
     --ticking;
     Sweep();
@@ -86,13 +96,14 @@ void RoutineScheduler::Tick(Phase phase) {
 
 void RoutineScheduler::Sweep() {
     // A routine may stop itself while it runs; its frame is freed only once it has suspended.
-    if (ticking > 0) return;
+    if (ticking > 0)
+        return;
     std::erase_if(routines, [](const auto& r) { return r->stopped && !r->running; });
 }
 
 size_t RoutineScheduler::Count() const {
-    return static_cast<size_t>(std::count_if(routines.begin(), routines.end(),
-                                             [](const auto& r) { return !r->stopped; }));
+    return static_cast<size_t>(
+        std::count_if(routines.begin(), routines.end(), [](const auto& r) { return !r->stopped; }));
 }
 
 }  // namespace engine

@@ -19,16 +19,34 @@ void FrameClock::Advance(double realSeconds) {
 }
 
 namespace {
-FrameClock& Clock() { return Engine::Current().clock; }
+FrameClock& Clock() {
+    return Engine::Current().clock;
+}
 }  // namespace
 
-double Time::time() { return Clock().time; }
-float Time::deltaTime() { return Clock().deltaTime; }
-float Time::unscaledDeltaTime() { return Clock().unscaledDeltaTime; }
-double Time::unscaledTime() { return Clock().unscaledTime; }
-double Time::realtimeSinceStartup() { return Clock().realtime; }
-int64_t Time::frameCount() { return Clock().frameCount; }
-float Time::timeScale() { return Clock().timeScale; }
-void Time::SetTimeScale(float scale) { Clock().timeScale = std::max(0.0f, scale); }
+double Time::time() {
+    return Clock().time;
+}
+float Time::deltaTime() {
+    return Clock().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return Clock().unscaledDeltaTime;
+}
+double Time::unscaledTime() {
+    return Clock().unscaledTime;
+}
+double Time::realtimeSinceStartup() {
+    return Clock().realtime;
+}
+int64_t Time::frameCount() {
+    return Clock().frameCount;
+}
+float Time::timeScale() {
+    return Clock().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    Clock().timeScale = std::max(0.0f, scale);
+}
 
 }  // namespace engine

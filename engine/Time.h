@@ -7,10 +7,10 @@
 namespace engine {
 
 struct FrameClock {
-    double time = 0;            // scaled seconds since start
-    double unscaledTime = 0;    // unscaled seconds since start
-    double realtime = 0;        // real seconds since start
-    float deltaTime = 0;        // scaled duration of the last frame
+    double time = 0;          // scaled seconds since start
+    double unscaledTime = 0;  // unscaled seconds since start
+    double realtime = 0;      // real seconds since start
+    float deltaTime = 0;      // scaled duration of the last frame
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     int64_t frameCount = 0;
