@@ -1,0 +1,137 @@
+#include "engine/Files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::LogCapture;
+using testing_support::TempFolder;
+
+void Put(const fs::path& path, std::string_view text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(Files, WrittenTextReadsBackAndReplacesTheOldFile) {
+    TempFolder folder;
+    fs::path file = folder / "save.dat";
+    Files::WriteAllTextAtomic(file, "first");
+    Files::WriteAllTextAtomic(file, std::string("second\0with nul", 15));
+    EXPECT_EQ(Files::ReadAllText(file), std::string("second\0with nul", 15));
+    // The temporary file is gone: only the target is left.
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"save.dat"});
+}
+
+TEST(Files, BytesReadBackExactly) {
+    TempFolder folder;
+    std::vector<uint8_t> bytes(70000);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<uint8_t>(i * 13);
+    Files::WriteAllBytesAtomic(folder / "blob", bytes);
+    EXPECT_EQ(Files::ReadAllBytes(folder / "blob"), bytes);
+    Files::WriteAllBytesAtomic(folder / "empty", {});
+    EXPECT_EQ(Files::ReadAllBytes(folder / "empty"), std::vector<uint8_t>{});
+}
+
+TEST(Files, MissingFileIsEmptyWithoutAWarning) {
+    TempFolder folder;
+    LogCapture log;
+    EXPECT_FALSE(Files::ReadAllBytes(folder / "nothing").has_value());
+    EXPECT_FALSE(Files::ReadAllText(folder / "nothing").has_value());
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(Files, OversizedFileOrFolderIsRefusedWithAWarning) {
+    TempFolder folder;
+    Put(folder / "big", std::string(101, 'x'));
+    fs::create_directory(folder / "dir");
+    LogCapture log;
+    EXPECT_FALSE(Files::ReadAllText(folder / "big", 100).has_value());
+    EXPECT_TRUE(log.Contains("limit of 100"));
+    EXPECT_EQ(Files::ReadAllText(folder / "big", 101), std::string(101, 'x'));
+    EXPECT_FALSE(Files::ReadAllBytes(folder / "dir").has_value());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+}
+
+TEST(Files, FailedWriteLeavesTheOldContentAndNoTemporaryFile) {
+    TempFolder folder;
+    // Renaming a file over a folder fails for every user, root included.
+    fs::create_directory(folder / "taken");
+    Put(folder / "taken" / "inside", "old");
+    EXPECT_THROW(Files::WriteAllTextAtomic(folder / "taken", "new"), std::runtime_error);
+    EXPECT_TRUE(fs::is_directory(folder / "taken"));
+    EXPECT_EQ(Files::ReadAllText(folder / "taken" / "inside"), "old");
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"taken"});
+}
+
+TEST(Files, WriteIntoAMissingFolderThrowsWithTheReason) {
+    TempFolder folder;
+    try {
+        Files::WriteAllTextAtomic(folder / "no" / "file", "x");
+        FAIL() << "expected an exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("No such file or directory"), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST(Files, WriteIntoAReadOnlyFolderKeepsTheOldFile) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop root";
+    TempFolder folder;
+    Files::WriteAllTextAtomic(folder / "prefs.json", "old");
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_THROW(Files::WriteAllTextAtomic(folder / "prefs.json", "new"), std::runtime_error);
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    EXPECT_EQ(Files::ReadAllText(folder / "prefs.json"), "old");
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"prefs.json"});
+}
+
+TEST(Files, CreateDirectoriesMakesEveryLevel) {
+    TempFolder folder;
+    Files::CreateDirectories(folder / "a" / "b" / "c");
+    EXPECT_TRUE(Files::Exists(folder / "a" / "b" / "c"));
+    EXPECT_FALSE(Files::Exists(folder / "a" / "x"));
+}
+
+TEST(Files, KeepAsideMovesTheFileWithoutReplacingAnEarlierOne) {
+    TempFolder folder;
+    fs::path file = folder / "prefs.json";
+    Put(file, "first damage");
+    fs::path first = Files::KeepAside(file);
+    Put(file, "second damage");
+    fs::path second = Files::KeepAside(file);
+
+    EXPECT_FALSE(Files::Exists(file));
+    EXPECT_NE(first, second);
+    for (const fs::path& kept : {first, second}) {
+        EXPECT_EQ(kept.parent_path(), folder.Path());
+        EXPECT_EQ(kept.filename().string().rfind("prefs.json.damaged-", 0), 0u) << kept;
+    }
+    EXPECT_EQ(Files::ReadAllText(first), "first damage");
+    EXPECT_EQ(Files::ReadAllText(second), "second damage");
+}
+
+TEST(Files, KeepAsideOfAMissingFileThrows) {
+    TempFolder folder;
+    EXPECT_THROW(Files::KeepAside(folder / "nothing"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace engine
