@@ -107,19 +107,11 @@ std::optional<std::vector<uint8_t>> Files::ReadAllBytes(const fs::path& path,
     }
     std::vector<uint8_t> bytes(static_cast<std::size_t>(info.st_size));
     std::size_t done = 0;
-    // Read to the end, not to the size seen above, so a file that grew meanwhile is caught.
+    // Read to the end, not to the size seen above, so a file that grew meanwhile is caught. One
+    // byte of room past the limit tells a file at the limit from one beyond it.
     for (;;) {
         if (done == bytes.size()) {
-            if (bytes.size() >= maxSize) {
-                uint8_t probe;
-                ssize_t n = ::read(fd.Get(), &probe, 1);
-                if (n == 0)
-                    break;
-                Log::Warning("Refusing to read " + path.string() + ": it grew past the limit of " +
-                             std::to_string(maxSize) + " bytes");
-                return std::nullopt;
-            }
-            bytes.resize(std::min<std::uintmax_t>(maxSize, bytes.size() * 2 + 4096));
+            bytes.resize(std::min<std::uintmax_t>(maxSize + 1, bytes.size() * 2 + 4096));
         }
         ssize_t n = ::read(fd.Get(), bytes.data() + done, bytes.size() - done);
         if (n < 0) {
@@ -131,6 +123,11 @@ std::optional<std::vector<uint8_t>> Files::ReadAllBytes(const fs::path& path,
         if (n == 0)
             break;
         done += static_cast<std::size_t>(n);
+        if (done > maxSize) {
+            Log::Warning("Refusing to read " + path.string() + ": it grew past the limit of " +
+                         std::to_string(maxSize) + " bytes");
+            return std::nullopt;
+        }
     }
     bytes.resize(done);
     return bytes;

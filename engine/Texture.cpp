@@ -1,6 +1,7 @@
 #include "engine/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +14,8 @@ void CheckCount(std::size_t given, std::size_t wanted) {
                                     std::to_string(wanted) + " pixels");
     }
 }
+std::atomic<uint64_t> nextId{1};
+
 void CheckBlockSize(int blockWidth, int blockHeight) {
     if (blockWidth < 0 || blockHeight < 0) {
         throw std::invalid_argument("Texture: negative block size " + std::to_string(blockWidth) +
@@ -21,7 +24,7 @@ void CheckBlockSize(int blockWidth, int blockHeight) {
 }
 }  // namespace
 
-Texture::Texture(int width_, int height_) : width(width_), height(height_) {
+Texture::Texture(int width_, int height_) : width(width_), height(height_), id(nextId++) {
     if (width < 1 || height < 1 || width > MAX_SIZE || height > MAX_SIZE) {
         throw std::invalid_argument("Texture: size " + std::to_string(width) + " x " +
                                     std::to_string(height) + " is outside 1.." +

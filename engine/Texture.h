@@ -52,6 +52,9 @@ public:
     // Starts at 1 so that a renderer that has uploaded nothing (version 0) uploads once.
     uint64_t Version() const { return version; }
     int ApplyCount() const { return applyCount; }
+    // Unique among the textures made in this run, so a renderer keying its uploads by address
+    // can tell a new texture from a freed one that had the same address.
+    uint64_t Id() const { return id; }
 
 private:
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
@@ -62,6 +65,7 @@ private:
     std::vector<Color32> pixels;
     uint64_t version = 1;
     int applyCount = 0;
+    uint64_t id;
 };
 
 }  // namespace engine

@@ -47,7 +47,9 @@ TEST(SaveCipherKey, InvalidEnvironmentKeyWarnsAndKeepsTheDefault) {
         LogCapture log;
         EXPECT_EQ(SaveCipherKey::Resolve(), SaveCipherKey::DEFAULT_KEY);
         EXPECT_EQ(log.Count(LogLevel::Warning), 1);
-        EXPECT_FALSE(log.Contains(c.key.empty() ? "\x01" : c.key)) << "the key must not be logged";
+        if (!c.key.empty()) {
+            EXPECT_FALSE(log.Contains(c.key)) << "a key is never logged";
+        }
     }
 }
 
