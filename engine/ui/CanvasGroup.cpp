@@ -1,0 +1,45 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Renderer.h"
+
+namespace engine {
+
+namespace {
+template <typename Flag>
+bool Allows(const GameObject* object, Flag flag) {
+    for (const GameObject* o = object; o != nullptr; o = o->parent()) {
+        bool stop = false;
+        for (auto& c : o->Components()) {
+            auto* g = dynamic_cast<CanvasGroup*>(c.get());
+            if (g == nullptr || !g->isActiveAndEnabled())
+                continue;
+            if (!flag(*g))
+                return false;
+            stop = stop || g->ignoreParentGroups;
+        }
+        if (stop)
+            return true;
+    }
+    return true;
+}
+}  // namespace
+
+bool CanvasGroup::AllowsInteraction(const GameObject* object) {
+    return Allows(object, [](const CanvasGroup& g) { return g.interactable; });
+}
+
+bool CanvasGroup::AllowsRaycasts(const GameObject* object) {
+    return Allows(object, [](const CanvasGroup& g) { return g.blocksRaycasts; });
+}
+
+void CanvasGroup::Draw(DrawContext& ctx) {
+    if (!isActiveAndEnabled())
+        return;
+    const float a = std::clamp(alpha, 0.0f, 1.0f);
+    ctx.alpha = ignoreParentGroups ? a : ctx.alpha * a;
+}
+
+}  // namespace engine
