@@ -1,0 +1,87 @@
+// Runs the engine without a window, for tests and --headless: a virtual clock, off-screen
+// software rendering through the same renderer a window uses, injected input and screenshots.
+//
+// The host owns the engine (made first, so it is current while the host is built, and torn down
+// before the preferences are saved), the data folder override when one is given, and the
+// preference store's session: PlayerPrefs::Load() at start, Unload() at the end.
+//
+// Input coordinates are screenshot pixels: origin at the TOP left, y growing downwards. The host
+// turns them into the engine's lower-left origin as y' = screen height - y, so the pixel at row r
+// of a screenshot has its centre at y = r + 0.5.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Texture.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlFonts;
+class SdlRenderer;
+
+class HeadlessHost {
+public:
+    struct Options {
+        Vector2Int size{576, 1024};
+        double frameSeconds = 1.0 / 60;
+        // Empty: the platform's default data folder.
+        std::filesystem::path dataFolder;
+    };
+
+    // Throws std::invalid_argument for a bad size or frame length, std::runtime_error when the
+    // off-screen renderer cannot be made.
+    HeadlessHost();
+    explicit HeadlessHost(Options options);
+    ~HeadlessHost();
+    HeadlessHost(const HeadlessHost&) = delete;
+    HeadlessHost& operator=(const HeadlessHost&) = delete;
+
+    Engine& engine() { return *engineInstance; }
+    SdlRenderer& renderer() { return *sdlRenderer; }
+    SdlFonts& fonts() { return *sdlFonts; }
+
+    // Runs whole frames of frameSeconds each, drawing every one.
+    void Step(int frames = 1);
+    // Runs as many frames as it takes for at least `seconds` to pass.
+    void Wait(double seconds);
+
+    // Queued for the next frame. Coordinates from the top left, see above.
+    void PointerDown(int pointerId, float x, float y, PointerButton button = PointerButton::Left);
+    void PointerMove(int pointerId, float x, float y);
+    void PointerUp(int pointerId, float x, float y, PointerButton button = PointerButton::Left);
+    void Key(KeyCode key, bool down);
+    // A mouse click at one point: down, a frame, up, a frame. Takes two frames.
+    void Tap(float x, float y);
+
+    // What the last frame drew.
+    std::shared_ptr<Texture> Screenshot() const;
+    // Throws std::runtime_error when the file cannot be written.
+    void SaveScreenshot(const std::filesystem::path& path) const;
+
+    // A new screen size from the next frame on; cached uploads are made again. Throws
+    // std::invalid_argument for a size outside 1..Texture::MAX_SIZE.
+    void Resize(int width, int height);
+    Vector2Int Size() const { return size; }
+
+private:
+    void MakeTarget(Vector2Int newSize);
+    void DropTarget();
+    void QueuePointer(PointerInput::Type type, int pointerId, float x, float y,
+                      PointerButton button);
+
+    std::unique_ptr<Engine> engineInstance;
+    Options options;
+    Vector2Int size;
+    std::shared_ptr<SdlFonts> sdlFonts;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* softwareRenderer = nullptr;
+    std::unique_ptr<SdlRenderer> sdlRenderer;
+};
+
+}  // namespace engine

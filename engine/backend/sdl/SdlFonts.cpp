@@ -1,0 +1,483 @@
+#include "engine/backend/sdl/SdlFonts.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int MAX_PIXEL_SIZE = 512;
+constexpr size_t MEASURE_CACHE_LIMIT = 1024;
+constexpr char32_t REPLACEMENT = 0xFFFD;
+
+struct FontFile {
+    std::string path;
+    int index = 0;
+    bool synthesizeBold = false;
+};
+
+struct Face {
+    FontFile regular;
+    FontFile bold;
+};
+
+// FcFontMatch always answers with some font, so a candidate only counts when the answer really
+// has the probe glyph; otherwise "not installed" would quietly become DejaVu drawing boxes.
+struct WantedFace {
+    const char* role;
+    std::vector<const char*> patterns;
+    char32_t probe;
+    bool expected;  // setup.sh installs it, so missing it is an error
+};
+
+const std::vector<WantedFace>& WantedFaces() {
+    static const std::vector<WantedFace> wanted = {
+        {"Latin", {"DejaVu Sans", "sans-serif"}, U'A', true},
+        {"Korean", {"NanumGothic", "Nanum", "Noto Sans CJK KR", ":lang=ko"}, U'\uAC00', true},
+        {"Japanese", {"Noto Sans CJK JP", ":lang=ja"}, U'\u3042', false},
+    };
+    return wanted;
+}
+
+std::optional<FontFile> MatchFile(const char* pattern, bool bold, char32_t probe) {
+    FcPattern* query = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+    if (query == nullptr)
+        return std::nullopt;
+    FcPatternAddInteger(query, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, query, FcMatchPattern);
+    FcDefaultSubstitute(query);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, query, &result);
+    FcPatternDestroy(query);
+    if (match == nullptr)
+        return std::nullopt;
+
+    std::optional<FontFile> found;
+    FcCharSet* charset = nullptr;
+    FcChar8* file = nullptr;
+    FcBool scalable = FcFalse;
+    if (FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch &&
+        FcCharSetHasChar(charset, probe) &&
+        FcPatternGetBool(match, FC_SCALABLE, 0, &scalable) == FcResultMatch && scalable &&
+        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        int index = 0;
+        int weight = FC_WEIGHT_REGULAR;
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        found = FontFile{reinterpret_cast<const char*>(file), index,
+                         bold && weight < FC_WEIGHT_DEMIBOLD};
+    }
+    FcPatternDestroy(match);
+    return found;
+}
+
+bool IsCjk(char32_t c) {
+    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+           (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// Invalid sequences become U+FFFD one byte at a time, so damaged text still lays out.
+void DecodeUtf8(std::string_view text, std::vector<char32_t>& out) {
+    out.clear();
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto b0 = static_cast<unsigned char>(text[i]);
+        int extra = 0;
+        char32_t cp = 0;
+        char32_t minimum = 0;
+        if (b0 < 0x80) {
+            cp = b0;
+        } else if ((b0 & 0xE0) == 0xC0) {
+            extra = 1, cp = b0 & 0x1F, minimum = 0x80;
+        } else if ((b0 & 0xF0) == 0xE0) {
+            extra = 2, cp = b0 & 0x0F, minimum = 0x800;
+        } else if ((b0 & 0xF8) == 0xF0) {
+            extra = 3, cp = b0 & 0x07, minimum = 0x10000;
+        } else {
+            out.push_back(REPLACEMENT);
+            ++i;
+            continue;
+        }
+        bool valid = i + extra < text.size();
+        for (int k = 1; valid && k <= extra; ++k) {
+            const auto b = static_cast<unsigned char>(text[i + k]);
+            if ((b & 0xC0) != 0x80)
+                valid = false;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        if (!valid || cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            out.push_back(REPLACEMENT);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += static_cast<size_t>(extra) + 1;
+    }
+}
+
+void AppendUtf8(char32_t cp, std::string& out) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+template <typename T>
+void AppendBytes(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+}  // namespace
+
+struct SdlFonts::Impl {
+    struct Line {
+        size_t begin, end;  // code point indices, the '\n' excluded
+        int width;
+    };
+    // The metrics of one laid-out text; lines are in `lines`.
+    struct Metrics {
+        int width = 0;
+        int height = 0;
+        int advance = 0;  // from one line's top to the next
+        int ascent = 0;
+    };
+
+    std::vector<Face> faces;
+    bool ttfStarted = false;
+    std::unordered_map<uint32_t, TTF_Font*> open;
+    std::unordered_map<std::string, Vector2> measured;
+
+    // Reused between calls so that laying out a text allocates only while they grow.
+    std::vector<char32_t> codePoints;
+    std::vector<uint8_t> faceOf;
+    std::vector<Line> lines;
+    std::string run;
+    std::string key;
+
+    TTF_Font* Font(size_t face, int size, bool bold) {
+        const uint32_t k = (static_cast<uint32_t>(size) << 8) | static_cast<uint32_t>(face << 1) |
+                           (bold ? 1u : 0u);
+        if (auto it = open.find(k); it != open.end())
+            return it->second;
+        const FontFile& file = bold ? faces[face].bold : faces[face].regular;
+        TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, file.index);
+        if (font == nullptr) {
+            Log::Error("SdlFonts: cannot open " + file.path + " at " + std::to_string(size) +
+                       " px: " + TTF_GetError());
+        } else if (file.synthesizeBold) {
+            TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        }
+        open.emplace(k, font);
+        return font;
+    }
+
+    // The first face that opens at this size sets the line metrics; -1 when none does.
+    int Primary(int size, bool bold) {
+        for (size_t f = 0; f < faces.size(); ++f) {
+            if (Font(f, size, bold) != nullptr)
+                return static_cast<int>(f);
+        }
+        return -1;
+    }
+
+    uint8_t FaceFor(char32_t cp, int size, bool bold, int preferred, int primary) {
+        if (preferred >= 0) {
+            TTF_Font* font = Font(static_cast<size_t>(preferred), size, bold);
+            if (font != nullptr && TTF_GlyphIsProvided32(font, cp)) {
+                return static_cast<uint8_t>(preferred);
+            }
+        }
+        for (size_t f = 0; f < faces.size(); ++f) {
+            TTF_Font* font = Font(f, size, bold);
+            if (font != nullptr && TTF_GlyphIsProvided32(font, cp))
+                return static_cast<uint8_t>(f);
+        }
+        return static_cast<uint8_t>(primary);
+    }
+
+    // Calls fn(face, utf8) for each stretch of [begin, end) drawn by one face.
+    template <typename Fn>
+    void ForEachRun(size_t begin, size_t end, Fn&& fn) {
+        size_t i = begin;
+        while (i < end) {
+            const uint8_t face = faceOf[i];
+            run.clear();
+            for (; i < end && faceOf[i] == face; ++i)
+                AppendUtf8(codePoints[i], run);
+            fn(face, run);
+        }
+    }
+
+    int Width(size_t begin, size_t end, int size, bool bold) {
+        int total = 0;
+        ForEachRun(begin, end, [&](uint8_t face, const std::string& utf8) {
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(Font(face, size, bold), utf8.c_str(), &w, &h) == 0)
+                total += w;
+        });
+        return total;
+    }
+
+    bool IsBreak(size_t p, size_t end) const {
+        if (p == end)
+            return true;
+        const char32_t before = codePoints[p - 1], at = codePoints[p];
+        if (before == U' ')
+            return false;
+        return at == U' ' || IsCjk(before) || IsCjk(at);
+    }
+
+    void WrapParagraph(size_t begin, size_t end, float wrapWidth, int size, bool bold) {
+        size_t start = begin;
+        while (true) {
+            if (wrapWidth <= 0 || start == end) {
+                lines.push_back({start, end, Width(start, end, size, bold)});
+                return;
+            }
+            size_t fit = start;
+            int fitWidth = 0;
+            for (size_t p = start + 1; p <= end; ++p) {
+                if (!IsBreak(p, end))
+                    continue;
+                const int w = Width(start, p, size, bold);
+                if (static_cast<float>(w) > wrapWidth + 0.01f)
+                    break;
+                fit = p;
+                fitWidth = w;
+            }
+            if (fit == end) {
+                lines.push_back({start, end, fitWidth});
+                return;
+            }
+            if (fit == start) {
+                // One word is wider than the line: cut it, keeping at least one code point.
+                fit = start + 1;
+                fitWidth = Width(start, fit, size, bold);
+                while (fit < end) {
+                    const int w = Width(start, fit + 1, size, bold);
+                    if (static_cast<float>(w) > wrapWidth + 0.01f)
+                        break;
+                    ++fit;
+                    fitWidth = w;
+                }
+            }
+            lines.push_back({start, fit, fitWidth});
+            start = fit;
+            while (start < end && codePoints[start] == U' ')
+                ++start;
+            if (start == end)
+                return;
+        }
+    }
+
+    // Fills `lines`; false when no face can draw at this size.
+    bool LayOut(std::string_view text, const TextStyle& style, float wrapWidth, Metrics& m,
+                int& size) {
+        size = std::clamp(static_cast<int>(std::lround(style.fontSize)), 1, MAX_PIXEL_SIZE);
+        const int primary = Primary(size, style.bold);
+        if (primary < 0)
+            return false;
+        TTF_Font* font = Font(static_cast<size_t>(primary), size, style.bold);
+
+        DecodeUtf8(text, codePoints);
+        std::erase(codePoints, U'\r');
+        faceOf.resize(codePoints.size());
+        int previous = -1;
+        for (size_t i = 0; i < codePoints.size(); ++i) {
+            // Spaces stay with the face of the text around them, so runs are not cut at every word.
+            const int preferred = codePoints[i] == U' ' ? previous : -1;
+            faceOf[i] = FaceFor(codePoints[i], size, style.bold, preferred, primary);
+            previous = faceOf[i];
+        }
+
+        lines.clear();
+        size_t paragraph = 0;
+        for (size_t i = 0; i <= codePoints.size(); ++i) {
+            if (i == codePoints.size() || codePoints[i] == U'\n') {
+                WrapParagraph(paragraph, i, wrapWidth, size, style.bold);
+                paragraph = i + 1;
+            }
+        }
+
+        m.advance =
+            std::max(0, static_cast<int>(std::lround(TTF_FontLineSkip(font) * style.lineSpacing)));
+        m.ascent = TTF_FontAscent(font);
+        m.width = 0;
+        for (const Line& line : lines)
+            m.width = std::max(m.width, line.width);
+        m.height = static_cast<int>(lines.size() - 1) * m.advance + TTF_FontHeight(font);
+        return true;
+    }
+};
+
+SdlFonts::SdlFonts() : impl(std::make_unique<Impl>()) {
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("SdlFonts: SDL_ttf does not start: ") + TTF_GetError());
+        return;
+    }
+    impl->ttfStarted = true;
+    if (!FcInit()) {
+        Log::Error("SdlFonts: fontconfig does not start; no fonts");
+        return;
+    }
+    for (const WantedFace& wanted : WantedFaces()) {
+        std::optional<Face> face;
+        for (const char* pattern : wanted.patterns) {
+            auto regular = MatchFile(pattern, false, wanted.probe);
+            if (!regular)
+                continue;
+            auto bold = MatchFile(pattern, true, wanted.probe);
+            if (!bold)
+                bold = FontFile{regular->path, regular->index, true};
+            face = Face{*regular, *bold};
+            break;
+        }
+        const bool duplicate =
+            face && std::any_of(impl->faces.begin(), impl->faces.end(), [&](const Face& f) {
+                return f.regular.path == face->regular.path;
+            });
+        if (!face) {
+            Log::Write(wanted.expected ? LogLevel::Error : LogLevel::Info,
+                       std::string("SdlFonts: no ") + wanted.role +
+                           " face installed; its letters show as boxes");
+        } else if (!duplicate) {
+            impl->faces.push_back(*face);
+        }
+    }
+    if (impl->faces.empty()) {
+        Log::Error(
+            "SdlFonts: no font found (scripts/setup.sh installs fonts-dejavu-core and "
+            "fonts-nanum); text keeps its estimated size and is not drawn");
+    }
+}
+
+SdlFonts::~SdlFonts() {
+    for (auto& [key, font] : impl->open) {
+        if (font != nullptr)
+            TTF_CloseFont(font);
+    }
+    if (impl->ttfStarted)
+        TTF_Quit();
+}
+
+bool SdlFonts::HasFaces() const {
+    return !impl->faces.empty();
+}
+
+Vector2 SdlFonts::Measure(std::string_view text, const TextStyle& style, float wrapWidth) {
+    if (impl->faces.empty())
+        return {};
+    std::string& key = impl->key;
+    key.assign(text);
+    key += '\0';
+    AppendBytes(key, style.fontSize);
+    AppendBytes(key, style.bold);
+    AppendBytes(key, style.lineSpacing);
+    AppendBytes(key, wrapWidth);
+    if (auto it = impl->measured.find(key); it != impl->measured.end())
+        return it->second;
+
+    Impl::Metrics m;
+    int size = 0;
+    Vector2 result;
+    if (impl->LayOut(text, style, wrapWidth, m, size)) {
+        result = {static_cast<float>(m.width), static_cast<float>(m.height)};
+    }
+    if (impl->measured.size() >= MEASURE_CACHE_LIMIT)
+        impl->measured.clear();
+    impl->measured.emplace(key, result);
+    return result;
+}
+
+SdlFonts::SurfacePtr SdlFonts::Render(std::string_view text, const TextStyle& style,
+                                      float wrapWidth) {
+    SurfacePtr none(nullptr, SDL_FreeSurface);
+    if (impl->faces.empty())
+        return none;
+    Impl::Metrics m;
+    int size = 0;
+    if (!impl->LayOut(text, style, wrapWidth, m, size) || m.width <= 0 || m.height <= 0) {
+        return none;
+    }
+    SurfacePtr target(
+        SDL_CreateRGBSurfaceWithFormat(0, m.width, m.height, 32, SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
+    if (!target) {
+        Log::Error(std::string("SdlFonts: cannot make a text surface: ") + SDL_GetError());
+        return none;
+    }
+    // White at zero alpha underneath, so blending the glyphs in leaves pure white with the
+    // glyphs' coverage as alpha instead of darkening their edges.
+    SDL_FillRect(target.get(), nullptr, SDL_MapRGBA(target->format, 255, 255, 255, 0));
+
+    int column = 0;
+    switch (style.alignment) {
+        case TextAlignment::UpperCenter:
+        case TextAlignment::MiddleCenter:
+        case TextAlignment::LowerCenter:
+            column = 1;
+            break;
+        case TextAlignment::UpperRight:
+        case TextAlignment::MiddleRight:
+        case TextAlignment::LowerRight:
+            column = 2;
+            break;
+        default:
+            break;
+    }
+    const SDL_Color white{255, 255, 255, 255};
+    for (size_t l = 0; l < impl->lines.size(); ++l) {
+        const Impl::Line& line = impl->lines[l];
+        int x = column == 0 ? 0 : column == 1 ? (m.width - line.width) / 2 : m.width - line.width;
+        const int top = static_cast<int>(l) * m.advance;
+        impl->ForEachRun(line.begin, line.end, [&](uint8_t face, const std::string& utf8) {
+            TTF_Font* font = impl->Font(face, size, style.bold);
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0)
+                return;
+            if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, utf8.c_str(), white)) {
+                SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+                SDL_Rect dst{x, top + m.ascent - TTF_FontAscent(font), glyphs->w, glyphs->h};
+                SDL_BlitSurface(glyphs, nullptr, target.get(), &dst);
+                SDL_FreeSurface(glyphs);
+            }
+            x += w;
+        });
+    }
+    return target;
+}
+
+std::filesystem::path SdlFonts::FaceFileFor(char32_t codePoint) {
+    for (size_t f = 0; f < impl->faces.size(); ++f) {
+        TTF_Font* font = impl->Font(f, 24, false);
+        if (font != nullptr && TTF_GlyphIsProvided32(font, codePoint)) {
+            return impl->faces[f].regular.path;
+        }
+    }
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// Text through SDL2_ttf, with faces found through fontconfig: a Latin face first, then a Korean
+// face and a Japanese one where installed, chosen glyph by glyph so that Hangul never shows as
+// boxes. Needs no window. Fonts open lazily per pixel size and stay open while this object lives.
+//
+// Layout rules, shared by Measure and Render so that a measured box always holds its text: lines
+// break at '\n'; with a wrap width, lines wrap after words (before a space, or around a CJK
+// ideograph or kana), a word wider than the width is cut between code points, and the spaces at
+// a wrap are dropped. Every line is one line height of the first face apart (times the style's
+// line spacing), baselines aligned across faces.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/Fonts.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+class SdlFonts final : public ITextMeasurer {
+public:
+    using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+    // Looks the faces up; when none is found the error is logged and HasFaces() is false.
+    SdlFonts();
+    ~SdlFonts() override;
+    SdlFonts(const SdlFonts&) = delete;
+    SdlFonts& operator=(const SdlFonts&) = delete;
+
+    // Without faces, Measure gives a zero size and Render nothing; a host then leaves the
+    // engine's estimate installed.
+    bool HasFaces() const;
+
+    Vector2 Measure(std::string_view text, const TextStyle& style, float wrapWidth) override;
+
+    // The text laid out as Measure lays it out, in white on a transparent ARGB8888 surface, each
+    // line placed by the horizontal part of the style's alignment; the caller tints it with the
+    // style's colour. Null for text with nothing to draw or when there is no face.
+    SurfacePtr Render(std::string_view text, const TextStyle& style, float wrapWidth);
+
+    // The file of the face that draws this code point (regular weight), or an empty path when no
+    // face has it.
+    std::filesystem::path FaceFileFor(char32_t codePoint);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+}  // namespace engine

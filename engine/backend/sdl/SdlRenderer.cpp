@@ -1,0 +1,296 @@
+#include "engine/backend/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/Log.h"
+#include "engine/backend/sdl/SdlFonts.h"
+
+namespace engine {
+
+namespace {
+
+int Round(float v) {
+    return static_cast<int>(std::lround(v));
+}
+
+template <typename T>
+void AppendBytes(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+SDL_ScaleMode ScaleModeOf(Texture::FilterMode mode) {
+    return mode == Texture::FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
+// Where the text's block sits in its box, as fractions: 0 at the left or top, 1 at the right or
+// bottom.
+void Placement(TextAlignment alignment, float& across, float& down) {
+    const int a = static_cast<int>(alignment);
+    across = static_cast<float>(a % 3) / 2;
+    down = static_cast<float>(a / 3) / 2;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer_, std::shared_ptr<SdlFonts> fonts_)
+    : renderer(renderer_), fonts(std::move(fonts_)) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [key, entry] : textures)
+        SDL_DestroyTexture(entry.sdl);
+    for (auto& [key, entry] : texts)
+        SDL_DestroyTexture(entry.sdl);
+}
+
+Vector2Int SdlRenderer::OutputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return {w, h};
+}
+
+SdlRenderer::IntRect SdlRenderer::ToScreen(const Rect& r) const {
+    const int outputHeight = OutputSize().y;
+    const int left = Round(r.xMin()), right = Round(r.xMax());
+    const int bottom = Round(r.yMin()), top = Round(r.yMax());
+    return {left, outputHeight - top, right - left, top - bottom};
+}
+
+void SdlRenderer::Clear(Color color) {
+    const Color32 c = Color32::From(color);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer);
+}
+
+void SdlRenderer::FillRect(const Rect& dst, Color color) {
+    if (ClippedAway())
+        return;
+    const IntRect r = ToScreen(dst);
+    if (r.w <= 0 || r.h <= 0)
+        return;
+    const Color32 c = Color32::From(color);
+    if (c.a == 0)
+        return;
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    const SDL_Rect rect{r.x, r.y, r.w, r.h};
+    SDL_RenderFillRect(renderer, &rect);
+}
+
+bool SdlRenderer::Upload(const Texture& texture, TextureEntry& entry) {
+    if (entry.sdl == nullptr) {
+        entry.sdl = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                      texture.Width(), texture.Height());
+        if (entry.sdl == nullptr) {
+            Log::Error(std::string("SdlRenderer: cannot make a texture: ") + SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureBlendMode(entry.sdl, SDL_BLENDMODE_BLEND);
+        entry.width = texture.Width();
+        entry.height = texture.Height();
+        entry.filter = texture.GetFilterMode();
+        SDL_SetTextureScaleMode(entry.sdl, ScaleModeOf(entry.filter));
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(entry.sdl, nullptr, &pixels, &pitch) != 0) {
+        Log::Error(std::string("SdlRenderer: cannot upload a texture: ") + SDL_GetError());
+        return false;
+    }
+    // Engine rows run bottom first and SDL's top first; the flip happens in this one copy.
+    const auto source = texture.Pixels32();
+    const size_t rowBytes = static_cast<size_t>(texture.Width()) * sizeof(Color32);
+    for (int row = 0; row < texture.Height(); ++row) {
+        const Color32* from = source.data() + static_cast<size_t>(texture.Height() - 1 - row) *
+                                                  static_cast<size_t>(texture.Width());
+        std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(row) * pitch, from,
+                    rowBytes);
+    }
+    SDL_UnlockTexture(entry.sdl);
+    entry.version = texture.Version();
+    ++textureUploads;
+    return true;
+}
+
+SDL_Texture* SdlRenderer::Prepare(const Texture& texture) {
+    TextureEntry& entry = textures[&texture];
+    const bool replaced =
+        entry.sdl != nullptr && (entry.id != texture.Id() || entry.width != texture.Width() ||
+                                 entry.height != texture.Height());
+    if (replaced) {
+        SDL_DestroyTexture(entry.sdl);
+        entry = {};
+    }
+    entry.id = texture.Id();
+    entry.lastUsed = frame;
+    if ((entry.sdl == nullptr || entry.version != texture.Version()) && !Upload(texture, entry)) {
+        return nullptr;
+    }
+    if (entry.filter != texture.GetFilterMode()) {
+        entry.filter = texture.GetFilterMode();
+        SDL_SetTextureScaleMode(entry.sdl, ScaleModeOf(entry.filter));
+    }
+    return entry.sdl;
+}
+
+void SdlRenderer::DrawTexture(const Texture& texture, const Rect& src, const Rect& dst,
+                              Color tint) {
+    if (ClippedAway())
+        return;
+    const IntRect to = ToScreen(dst);
+    const Color32 c = Color32::From(tint);
+    if (to.w <= 0 || to.h <= 0 || c.a == 0)
+        return;
+    SDL_Texture* sdl = Prepare(texture);
+    if (sdl == nullptr)
+        return;
+
+    const int left = std::clamp(Round(src.xMin()), 0, texture.Width());
+    const int right = std::clamp(Round(src.xMax()), 0, texture.Width());
+    const int bottom = std::clamp(Round(src.yMin()), 0, texture.Height());
+    const int top = std::clamp(Round(src.yMax()), 0, texture.Height());
+    if (right <= left || top <= bottom)
+        return;
+    const SDL_Rect from{left, texture.Height() - top, right - left, top - bottom};
+    const SDL_Rect rect{to.x, to.y, to.w, to.h};
+    SDL_SetTextureColorMod(sdl, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(sdl, c.a);
+    SDL_RenderCopy(renderer, sdl, &from, &rect);
+}
+
+void SdlRenderer::DrawText(std::string_view text, const TextStyle& style, const Rect& box) {
+    if (fonts == nullptr || text.empty() || ClippedAway())
+        return;
+    const Color32 c = Color32::From(style.color);
+    if (c.a == 0)
+        return;
+    const float wrapWidth = style.wrap ? box.width : 0;
+    const int column = static_cast<int>(style.alignment) % 3;
+
+    textKey.assign(text);
+    textKey += '\0';
+    AppendBytes(textKey, style.fontSize);
+    AppendBytes(textKey, style.bold);
+    AppendBytes(textKey, style.lineSpacing);
+    AppendBytes(textKey, column);
+    AppendBytes(textKey, wrapWidth);
+    auto it = texts.find(textKey);
+    if (it == texts.end()) {
+        TextEntry entry;
+        if (auto surface = fonts->Render(text, style, wrapWidth)) {
+            entry.sdl = SDL_CreateTextureFromSurface(renderer, surface.get());
+            if (entry.sdl == nullptr) {
+                Log::Error(std::string("SdlRenderer: cannot make a text texture: ") +
+                           SDL_GetError());
+            } else {
+                SDL_SetTextureBlendMode(entry.sdl, SDL_BLENDMODE_BLEND);
+                entry.width = surface->w;
+                entry.height = surface->h;
+            }
+        }
+        // Text with nothing to draw is cached too, so it is not laid out again every frame.
+        ++textRenders;
+        it = texts.emplace(textKey, entry).first;
+    }
+    TextEntry& entry = it->second;
+    entry.lastUsed = frame;
+    if (entry.sdl == nullptr)
+        return;
+
+    float across = 0, down = 0;
+    Placement(style.alignment, across, down);
+    const IntRect area = ToScreen(box);
+    const SDL_Rect rect{area.x + Round(static_cast<float>(area.w - entry.width) * across),
+                        area.y + Round(static_cast<float>(area.h - entry.height) * down),
+                        entry.width, entry.height};
+    SDL_SetTextureColorMod(entry.sdl, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(entry.sdl, c.a);
+    SDL_RenderCopy(renderer, entry.sdl, nullptr, &rect);
+}
+
+void SdlRenderer::PushClip(const Rect& clip) {
+    IntRect r = ToScreen(clip);
+    r.w = std::max(r.w, 0);
+    r.h = std::max(r.h, 0);
+    if (!clips.empty()) {
+        const IntRect& outer = clips.back();
+        const int left = std::max(r.x, outer.x), right = std::min(r.x + r.w, outer.x + outer.w);
+        const int top = std::max(r.y, outer.y), bottom = std::min(r.y + r.h, outer.y + outer.h);
+        r = {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+    }
+    clips.push_back(r);
+    // An empty clip is not handed to SDL, whose versions differ on what an empty clip rectangle
+    // means; drawing is skipped instead while it is on top.
+    if (r.w > 0 && r.h > 0) {
+        const SDL_Rect rect{r.x, r.y, r.w, r.h};
+        SDL_RenderSetClipRect(renderer, &rect);
+    }
+}
+
+void SdlRenderer::PopClip() {
+    if (clips.empty()) {
+        Log::Warning("SdlRenderer: PopClip without a matching PushClip");
+        return;
+    }
+    clips.pop_back();
+    if (clips.empty()) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+    } else if (!ClippedAway()) {
+        const IntRect& r = clips.back();
+        const SDL_Rect rect{r.x, r.y, r.w, r.h};
+        SDL_RenderSetClipRect(renderer, &rect);
+    }
+}
+
+void SdlRenderer::Present() {
+    if (!clips.empty()) {
+        Log::Warning("SdlRenderer: a frame ended with clips still pushed; they are dropped");
+        clips.clear();
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+    SDL_RenderPresent(renderer);
+    ++frame;
+    Evict();
+}
+
+void SdlRenderer::Evict() {
+    const int64_t oldest = frame - EVICT_AFTER_FRAMES;
+    std::erase_if(textures, [oldest](auto& item) {
+        if (item.second.lastUsed >= oldest)
+            return false;
+        SDL_DestroyTexture(item.second.sdl);
+        return true;
+    });
+    std::erase_if(texts, [oldest](auto& item) {
+        if (item.second.lastUsed >= oldest)
+            return false;
+        if (item.second.sdl != nullptr)
+            SDL_DestroyTexture(item.second.sdl);
+        return true;
+    });
+}
+
+std::shared_ptr<Texture> SdlRenderer::ReadPixels() const {
+    const Vector2Int size = OutputSize();
+    auto shot = Texture::Create(std::max(size.x, 1), std::max(size.y, 1));
+    std::vector<Color32> rows(static_cast<size_t>(shot->Width()) * shot->Height());
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rows.data(),
+                             shot->Width() * static_cast<int>(sizeof(Color32))) != 0) {
+        Log::Error(std::string("SdlRenderer: cannot read the screen: ") + SDL_GetError());
+    }
+    std::vector<Color32> flipped(rows.size());
+    const size_t width = static_cast<size_t>(shot->Width());
+    for (size_t row = 0; row < static_cast<size_t>(shot->Height()); ++row) {
+        std::memcpy(flipped.data() + row * width,
+                    rows.data() + (static_cast<size_t>(shot->Height()) - 1 - row) * width,
+                    width * sizeof(Color32));
+    }
+    shot->SetPixels32(flipped);
+    shot->Apply();
+    return shot;
+}
+
+}  // namespace engine
