@@ -1,0 +1,114 @@
+// Runs one puzzle of the play scene from set-up to clear or fail. It builds the active stage's
+// map, sets up every other component of the puzzle core and the control-state machine in a fixed
+// order, restores an unfinished puzzle, routes board presses to the control states, reacts to
+// every cell change (drawing, lives, undo records) and reports clear and fail to the play flow.
+// The collaborators are configured by the scene and outlive the controller's use of them.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+#include "nonogram/CellState.h"
+#include "nonogram/NonogramMap.h"
+
+namespace engine {
+struct PointerEventData;
+}
+
+namespace Quillfen {
+class PressChecker;
+}
+
+namespace Quillfen::Nonogram {
+
+class LogicGroupController;
+class NonogramRenderer;
+class GridGenerator;
+class InputController;
+class ControllStateMachine;
+class ControllState;
+class LogicChecker;
+class CrossController;
+class UndoController;
+class LifeController;
+class HintController;
+class IPlayController;
+class IStageCatalogue;
+
+class GameController : public engine::Behaviour {
+public:
+    enum class GameState : int { Pause = 0, Play = 1, Fail = 2, Clear = 3 };
+    enum class MarkType : int { None = 0, O = 1, X = 2 };
+
+    GameController();
+    ~GameController() override;
+
+    LogicGroupController* logicGroupController = nullptr;
+    NonogramRenderer* nonogramRenderer = nullptr;
+    GridGenerator* gridGenerator = nullptr;
+    InputController* inputController = nullptr;
+    // Made by Init; null before.
+    std::unique_ptr<ControllStateMachine> controllStateMachine;
+    LogicChecker* logicChecker = nullptr;
+    CrossController* crossController = nullptr;
+    UndoController* undoController = nullptr;
+    LifeController* lifeController = nullptr;
+    HintController* hintController = nullptr;
+    PressChecker* oPressChecker = nullptr;
+    PressChecker* xPressChecker = nullptr;
+    MarkType CurrentMarkType = MarkType::O;
+    GameState gameState = GameState::Pause;
+    // Registered in this order when the puzzle is set up.
+    std::vector<ControllState*> controllStates;
+    IPlayController* playController = nullptr;
+    engine::Color darkModeMapColor = engine::Color::White();
+    engine::Color lightModeMapColor = engine::Color::Black();
+    float cellSize = 0;
+    int width = 0;
+    int height = 0;
+    engine::Event<bool> lifeModeChangedAction;
+
+    // Sets the puzzle of the catalogue's active stage up; once, when the play scene starts.
+    void Init();
+    // Stores the running puzzle in the progress store and writes the file; only while playing.
+    void SaveProgress();
+    // Removes the stage's progress record and writes the file, in every state.
+    void DeleteProgress();
+    // Continues after a fail with two more lives.
+    void RewardAndPlay();
+    void OnLifeModeChanged(bool isOn);
+    void OnDarkModeChanged(bool useDarkMode);
+
+    // The colour of filled cells in the present light or dark look.
+    engine::Color MapColor() const;
+    // The map being played; null before Init.
+    const NonogramMap* Map() const { return nonogramMap ? &*nonogramMap : nullptr; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void Initialize(const NonogramMap& map);
+    void LinkHandles();
+    void SetUpControllStateMachine();
+    void ChangeSaveCellDatas(const std::vector<std::vector<CellState>>& cellStates);
+    void OnPointerDown(engine::PointerEventData& eventData);
+    void OnPointerUp(engine::PointerEventData& eventData);
+    void OnCellStateChanged(engine::Vector2Int cellIndex, CellState beforeState,
+                            CellState changeState, bool saveMotion);
+    void OnOMarkButtonDown();
+    void OnXMarkButtonDown();
+    void OnComplete();
+    void OnFail();
+
+    // Kept for the whole puzzle: the clue views refer to it.
+    std::optional<NonogramMap> nonogramMap;
+};
+
+}  // namespace Quillfen::Nonogram
