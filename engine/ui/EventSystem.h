@@ -20,6 +20,7 @@
 // and exits on release).
 #pragma once
 
+#include <list>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -103,7 +104,9 @@ private:
     void Release(Pointer& p, bool click);
     void Hover(Pointer& p, GameObject* hit);
 
-    std::vector<Pointer> pointers;
+    // A list, so the record a handler was given stays where it is while other fingers come and
+    // go: a handler may keep it for the length of the press and read the latest position.
+    std::list<Pointer> pointers;
     Weak<GameObject> selected;
     bool processing = false;
 };
