@@ -1,0 +1,370 @@
+#include "engine/backend/sdl/SdlRenderer.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/backend/sdl/SdlFonts.h"
+#include "tests/support/LogCapture.h"
+
+namespace engine {
+namespace {
+
+constexpr int WIDTH = 40;
+constexpr int HEIGHT = 30;
+
+constexpr Color32 BLACK{0, 0, 0, 255};
+constexpr Color32 RED{255, 0, 0, 255};
+constexpr Color32 GREEN{0, 255, 0, 255};
+constexpr Color32 BLUE{0, 0, 255, 255};
+constexpr Color32 WHITE{255, 255, 255, 255};
+
+std::string Describe(Color32 c) {
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+           std::to_string(c.a);
+}
+
+// The renderer draws on a software SDL renderer whose surface the test reads directly, so the
+// pixels are checked as SDL holds them (row 0 at the top) and not through the renderer's own
+// read-back, which could hide a flip that is wrong both ways.
+class SdlRendererTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { fonts = std::make_shared<SdlFonts>(); }
+    static void TearDownTestSuite() { fonts.reset(); }
+
+    void SetUp() override {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface, nullptr);
+        sdl = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(sdl, nullptr);
+        renderer.emplace(sdl, fonts);
+        renderer->Clear(Color::Black());
+    }
+    void TearDown() override {
+        renderer.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+
+    Color32 AtTop(int x, int rowFromTop) {
+        SDL_RenderFlush(sdl);
+        const auto* row =
+            static_cast<const uint8_t*>(surface->pixels) + rowFromTop * surface->pitch;
+        const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
+        Color32 c;
+        SDL_GetRGBA(pixel, surface->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    }
+    // The pixel whose lower-left corner is (x, y) in the engine's lower-left convention.
+    Color32 At(int x, int y) { return AtTop(x, HEIGHT - 1 - y); }
+
+    void ExpectPixels(std::initializer_list<std::tuple<int, int, Color32>> cases) {
+        for (auto [x, y, expected] : cases) {
+            SCOPED_TRACE("pixel " + std::to_string(x) + "," + std::to_string(y));
+            EXPECT_EQ(Describe(At(x, y)), Describe(expected));
+        }
+    }
+
+    // Bounding box (engine convention) of the pixels brighter than the background.
+    RectInt Inked() {
+        int left = WIDTH, right = -1, bottom = HEIGHT, top = -1;
+        for (int y = 0; y < HEIGHT; ++y) {
+            for (int x = 0; x < WIDTH; ++x) {
+                const Color32 c = At(x, y);
+                if (c.r + c.g + c.b < 96)
+                    continue;
+                left = std::min(left, x), right = std::max(right, x);
+                bottom = std::min(bottom, y), top = std::max(top, y);
+            }
+        }
+        return {left, bottom, right - left + 1, top - bottom + 1};
+    }
+
+    static std::shared_ptr<Texture> Quadrants() {
+        // Bottom row first: red, green along the bottom; blue, white along the top.
+        auto t = Texture::Create(2, 2);
+        t->SetPixel(0, 0, RED);
+        t->SetPixel(1, 0, GREEN);
+        t->SetPixel(0, 1, BLUE);
+        t->SetPixel(1, 1, WHITE);
+        t->SetFilterMode(Texture::FilterMode::Point);
+        t->Apply();
+        return t;
+    }
+
+    static inline std::shared_ptr<SdlFonts> fonts;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::optional<SdlRenderer> renderer;
+};
+
+TEST_F(SdlRendererTest, ReportsTheSurfaceSize) {
+    EXPECT_EQ(renderer->OutputSize(), Vector2Int(WIDTH, HEIGHT));
+}
+
+TEST_F(SdlRendererTest, FillRectPutsTheOriginAtTheLowerLeft) {
+    renderer->FillRect({2, 3, 5, 4}, Color(1, 0, 0));
+    ExpectPixels(
+        {{2, 3, RED}, {6, 6, RED}, {1, 3, BLACK}, {7, 3, BLACK}, {2, 2, BLACK}, {2, 7, BLACK}});
+    // Row 3 from the bottom is row HEIGHT - 4 from the top.
+    EXPECT_EQ(Describe(AtTop(2, HEIGHT - 4)), Describe(RED));
+    EXPECT_EQ(Describe(AtTop(2, 3)), Describe(BLACK));
+}
+
+TEST_F(SdlRendererTest, RectanglesSharingAFractionalEdgeNeitherOverlapNorLeaveAGap) {
+    const Color halfWhite(1, 1, 1, 0.5f);
+    renderer->FillRect({0.4f, 0, 2.3f, 1}, halfWhite);
+    renderer->FillRect({2.7f, 0, 2.6f, 1}, halfWhite);
+    const Color32 first = At(0, 0);
+    EXPECT_GT(first.r, 100);
+    EXPECT_LT(first.r, 160);
+    for (int x = 1; x < 5; ++x) {
+        SCOPED_TRACE("column " + std::to_string(x));
+        EXPECT_EQ(Describe(At(x, 0)), Describe(first));
+    }
+    EXPECT_EQ(Describe(At(5, 0)), Describe(BLACK));
+}
+
+TEST_F(SdlRendererTest, TexturesShowTheirBottomRowAtTheBottom) {
+    renderer->DrawTexture(*Quadrants(), {0, 0, 2, 2}, {10, 10, 8, 8}, Color::White());
+    ExpectPixels({{10, 10, RED},
+                  {13, 13, RED},
+                  {14, 10, GREEN},
+                  {17, 13, GREEN},
+                  {10, 14, BLUE},
+                  {13, 17, BLUE},
+                  {14, 14, WHITE},
+                  {17, 17, WHITE},
+                  {9, 10, BLACK},
+                  {10, 18, BLACK}});
+}
+
+TEST_F(SdlRendererTest, SourceRectanglesCountTexelsFromTheLowerLeft) {
+    const struct {
+        Rect src;
+        Color32 expected;
+    } cases[] = {
+        {{0, 0, 1, 1}, RED}, {{1, 0, 1, 1}, GREEN}, {{0, 1, 1, 1}, BLUE}, {{1, 1, 1, 1}, WHITE}};
+    auto texture = Quadrants();
+    for (const auto& c : cases) {
+        SCOPED_TRACE("source " + std::to_string(c.src.x) + "," + std::to_string(c.src.y));
+        renderer->DrawTexture(*texture, c.src, {0, 0, 4, 4}, Color::White());
+        EXPECT_EQ(Describe(At(0, 0)), Describe(c.expected));
+        EXPECT_EQ(Describe(At(3, 3)), Describe(c.expected));
+    }
+}
+
+TEST_F(SdlRendererTest, TintMultipliesColourAndAlpha) {
+    auto texture = Quadrants();
+    renderer->DrawTexture(*texture, {1, 1, 1, 1}, {0, 0, 4, 4}, Color(1, 0, 0, 1));
+    renderer->DrawTexture(*texture, {1, 1, 1, 1}, {4, 0, 4, 4}, Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(Describe(At(0, 0)), Describe(RED));
+    const Color32 half = At(4, 0);
+    EXPECT_NEAR(half.r, 128, 2);
+    EXPECT_EQ(half.r, half.g);
+}
+
+TEST_F(SdlRendererTest, FilterModeChoosesBetweenBlocksAndBlends) {
+    auto texture = Texture::Create(2, 1);
+    texture->SetPixel(0, 0, BLACK);
+    texture->SetPixel(1, 0, WHITE);
+    texture->SetFilterMode(Texture::FilterMode::Point);
+    texture->Apply();
+    const auto distinctShades = [&] {
+        renderer->DrawTexture(*texture, {0, 0, 2, 1}, {0, 0, 20, 1}, Color::White());
+        int between = 0;
+        for (int x = 0; x < 20; ++x)
+            between += At(x, 0).r > 10 && At(x, 0).r < 245 ? 1 : 0;
+        return between;
+    };
+    EXPECT_EQ(distinctShades(), 0);
+    texture->SetFilterMode(Texture::FilterMode::Bilinear);
+    EXPECT_GT(distinctShades(), 4);
+    EXPECT_EQ(renderer->TextureUploads(), 1) << "a filter change needs no new upload";
+}
+
+TEST_F(SdlRendererTest, UploadsATextureOncePerApply) {
+    auto texture = Quadrants();
+    const auto drawFrame = [&] {
+        renderer->DrawTexture(*texture, {0, 0, 1, 1}, {0, 0, 2, 2}, Color::White());
+        renderer->Present();
+    };
+    drawFrame();
+    drawFrame();
+    drawFrame();
+    EXPECT_EQ(renderer->TextureUploads(), 1);
+
+    texture->SetPixel(0, 0, GREEN);
+    texture->SetPixel(0, 0, BLUE);
+    drawFrame();
+    EXPECT_EQ(renderer->TextureUploads(), 1) << "writes show only once applied";
+    EXPECT_EQ(Describe(At(0, 0)), Describe(RED));
+
+    texture->Apply();
+    drawFrame();
+    drawFrame();
+    EXPECT_EQ(renderer->TextureUploads(), 2);
+    EXPECT_EQ(Describe(At(0, 0)), Describe(BLUE));
+}
+
+TEST_F(SdlRendererTest, ANewTextureAtAFreedOnesAddressIsUploadedAfresh) {
+    // Same address, same size, same version: only the texture's id tells them apart.
+    std::optional<Texture> slot;
+    for (Color32 colour : {RED, GREEN}) {
+        SCOPED_TRACE(Describe(colour));
+        slot.emplace(1, 1);
+        slot->SetPixel(0, 0, colour);
+        slot->Apply();
+        renderer->DrawTexture(*slot, {0, 0, 1, 1}, {0, 0, 2, 2}, Color::White());
+        EXPECT_EQ(Describe(At(0, 0)), Describe(colour));
+    }
+    EXPECT_EQ(renderer->CachedTextures(), 1u);
+}
+
+TEST_F(SdlRendererTest, DropsTexturesAndTextsNotDrawnForAWhile) {
+    auto kept = Quadrants();
+    auto dropped = Quadrants();
+    renderer->DrawTexture(*dropped, {0, 0, 2, 2}, {0, 0, 2, 2}, Color::White());
+    renderer->DrawText("gone", {}, {0, 0, 40, 30});
+    for (int64_t i = 0; i <= SdlRenderer::EVICT_AFTER_FRAMES; ++i) {
+        renderer->DrawTexture(*kept, {0, 0, 2, 2}, {0, 0, 2, 2}, Color::White());
+        renderer->DrawText("kept", {}, {0, 0, 40, 30});
+        renderer->Present();
+    }
+    EXPECT_EQ(renderer->CachedTextures(), 1u);
+    EXPECT_EQ(renderer->CachedTexts(), 1u);
+    EXPECT_EQ(renderer->TextureUploads(), 2);
+}
+
+TEST_F(SdlRendererTest, RendersATextOnceWhileNothingThatShapesItChanges) {
+    TextStyle style;
+    style.fontSize = 14;
+    const Rect box{0, 0, 40, 30};
+    const auto frame = [&] {
+        renderer->DrawText("Hi", style, box);
+        renderer->Present();
+    };
+    frame();
+    frame();
+    frame();
+    EXPECT_EQ(renderer->TextRenders(), 1);
+
+    style.color = Color(1, 0, 0, 0.5f);
+    frame();
+    EXPECT_EQ(renderer->TextRenders(), 1) << "colour and alpha are a tint, not a new render";
+
+    style.fontSize = 16;
+    frame();
+    EXPECT_EQ(renderer->TextRenders(), 2);
+    style.bold = true;
+    frame();
+    EXPECT_EQ(renderer->TextRenders(), 3);
+    renderer->DrawText("Ho", style, box);
+    EXPECT_EQ(renderer->TextRenders(), 4);
+}
+
+TEST_F(SdlRendererTest, DrawsTextInItsColour) {
+    ASSERT_TRUE(fonts->HasFaces());
+    TextStyle style;
+    style.fontSize = 20;
+    style.color = Color(1, 0, 0);
+    renderer->DrawText("H", style, {0, 0, WIDTH, HEIGHT});
+    int red = 0, other = 0;
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            const Color32 c = At(x, y);
+            red += c.r > 200 ? 1 : 0;
+            other += c.g > 0 || c.b > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 20);
+    EXPECT_EQ(other, 0);
+}
+
+TEST_F(SdlRendererTest, PlacesTextByItsAlignment) {
+    ASSERT_TRUE(fonts->HasFaces());
+    const Rect box{4, 2, 32, 26};
+    const struct {
+        TextAlignment alignment;
+        const char* name;
+        float across, up;  // where the ink's centre sits in the box, 0..1 from the lower left
+    } cases[] = {
+        {TextAlignment::UpperLeft, "UpperLeft", 0, 1},
+        {TextAlignment::MiddleCenter, "MiddleCenter", 0.5f, 0.5f},
+        {TextAlignment::LowerRight, "LowerRight", 1, 0},
+        {TextAlignment::MiddleRight, "MiddleRight", 1, 0.5f},
+    };
+    TextStyle style;
+    style.fontSize = 12;
+    style.color = Color::White();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer->Clear(Color::Black());
+        style.alignment = c.alignment;
+        renderer->DrawText("I", style, box);
+        const RectInt ink = Inked();
+        ASSERT_GT(ink.width, 0);
+        const float centreX = static_cast<float>(ink.x) + static_cast<float>(ink.width) / 2;
+        const float centreY = static_cast<float>(ink.y) + static_cast<float>(ink.height) / 2;
+        const float slackX = 4, slackY = 8;  // side bearings, ascent and descent
+        EXPECT_NEAR(centreX, box.x + c.across * box.width + (0.5f - c.across) * 2 * slackX, slackX);
+        EXPECT_NEAR(centreY, box.y + c.up * box.height + (0.5f - c.up) * 2 * slackY, slackY);
+    }
+}
+
+TEST_F(SdlRendererTest, ClipsToTheIntersectionOfThePushedRectangles) {
+    renderer->PushClip({0, 0, 20, HEIGHT});
+    renderer->PushClip({10, 0, 20, HEIGHT});
+    renderer->FillRect({0, 0, WIDTH, 10}, Color::White());
+    renderer->PopClip();
+    renderer->FillRect({0, 10, WIDTH, 10}, Color(1, 0, 0));
+    renderer->PopClip();
+    renderer->FillRect({0, 20, WIDTH, 10}, Color(0, 0, 1));
+    ExpectPixels({{9, 5, BLACK},
+                  {10, 5, WHITE},
+                  {19, 5, WHITE},
+                  {20, 5, BLACK},
+                  {0, 15, RED},
+                  {19, 15, RED},
+                  {20, 15, BLACK},
+                  {0, 25, BLUE},
+                  {39, 25, BLUE}});
+}
+
+TEST_F(SdlRendererTest, DisjointClipsLetNothingThrough) {
+    renderer->PushClip({0, 0, 5, 5});
+    renderer->PushClip({10, 10, 5, 5});
+    renderer->FillRect({0, 0, WIDTH, HEIGHT}, Color::White());
+    renderer->DrawTexture(*Quadrants(), {0, 0, 2, 2}, {0, 0, WIDTH, HEIGHT}, Color::White());
+    renderer->PopClip();
+    ExpectPixels({{2, 2, BLACK}, {12, 12, BLACK}});
+    renderer->FillRect({0, 0, WIDTH, HEIGHT}, Color::White());
+    ExpectPixels({{2, 2, WHITE}, {12, 12, BLACK}});
+    renderer->PopClip();
+}
+
+TEST_F(SdlRendererTest, UnbalancedClipsAreReportedAndRecovered) {
+    testing_support::LogCapture log;
+    renderer->PopClip();
+    renderer->PushClip({0, 0, 1, 1});
+    renderer->Present();
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+    renderer->FillRect({0, 0, WIDTH, HEIGHT}, Color::White());
+    EXPECT_EQ(Describe(At(30, 20)), Describe(WHITE)) << "the clip left over is gone";
+}
+
+TEST_F(SdlRendererTest, ReadPixelsGivesTheScreenBottomRowFirst) {
+    renderer->FillRect({0, 0, 1, 1}, Color(1, 0, 0));
+    renderer->FillRect({WIDTH - 1, HEIGHT - 1, 1, 1}, Color(0, 0, 1));
+    auto shot = renderer->ReadPixels();
+    ASSERT_EQ(shot->Width(), WIDTH);
+    ASSERT_EQ(shot->Height(), HEIGHT);
+    EXPECT_EQ(Describe(shot->GetPixel32(0, 0)), Describe(RED));
+    EXPECT_EQ(Describe(shot->GetPixel32(WIDTH - 1, HEIGHT - 1)), Describe(BLUE));
+    EXPECT_EQ(Describe(shot->GetPixel32(WIDTH - 1, 0)), Describe(BLACK));
+}
+
+}  // namespace
+}  // namespace engine
