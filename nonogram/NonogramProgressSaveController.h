@@ -1,0 +1,64 @@
+// The unfinished puzzles, one record per stage keyed by its uniqueKey, kept enciphered in
+// "progress.dat" in the data folder. Records change in memory only; SaveSaveData writes the whole
+// file atomically. Until LoadSaveData has run there is no store: queries find nothing and
+// nothing is stored or written. A file that cannot be read is never trusted: the store starts
+// empty with a logged warning, and the damaged file is kept aside by the next save.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/singletons/Singleton.h"
+#include "nonogram/CellState.h"
+#include "nonogram/StageInfo.h"
+
+namespace Quillfen::Nonogram {
+
+class NonogramProgressSaveController : public Singleton<NonogramProgressSaveController> {
+public:
+    static constexpr const char* FILE_NAME = "progress.dat";
+
+    struct Progress {
+        // cellStates[y][x] is cell (x, y); row 0 is the bottom row.
+        std::vector<std::vector<CellState>> cellStates;
+        int lifeCount = 0;
+        int hintCount = 0;
+        bool isLifeMode = false;
+
+        bool operator==(const Progress&) const = default;
+    };
+
+    // Replaces the store with the content of the file: empty when there is none, when it holds
+    // nothing (JSON null included), or when it is damaged. A record whose board is not
+    // rectangular or holds a number that is no cell state is dropped with a warning.
+    void LoadSaveData();
+    // Writes every record; false, with a logged error, when there is no store or the file could
+    // not be written (the old file then stays as it was).
+    bool SaveSaveData();
+
+    // The record of the stage, if there is one whose board has the stage's size; a record of
+    // another size is never handed out (a warning says so).
+    bool GetProgress(const StageInfo& stageInfo, Progress& progress) const;
+    bool HasProgress(std::string_view key) const;
+    void SetProgress(const std::string& key, Progress progress);
+    void DeleteProgress(std::string_view key);
+
+private:
+    friend class Singleton<NonogramProgressSaveController>;
+    friend class NonogramProgressSaveControllerTestPeer;
+
+    NonogramProgressSaveController() = default;
+
+    std::filesystem::path SavePath() const;
+    void TreatAsDamaged(const std::string& why);
+
+    std::optional<std::map<std::string, Progress, std::less<>>> saveData;
+    // The file on disk could not be used; it is moved aside before anything replaces it.
+    bool keepFileAside = false;
+};
+
+}  // namespace Quillfen::Nonogram
