@@ -16,7 +16,9 @@
 #if defined(__SANITIZE_ADDRESS__)
 // fontconfig drops a few bytes of its own while it parses its configuration, out of our reach;
 // without this every sanitizer run that touches fonts would end in a leak report.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 #endif
 
 namespace engine {
