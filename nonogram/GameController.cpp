@@ -31,6 +31,10 @@ void GameController::SetUpControllStateMachine() {
         controllStateMachine->RegisterState(*state);
 }
 void GameController::ChangeSaveCellDatas(const std::vector<std::vector<CellState>>&) {}
+NonogramProgressSaveController::Progress GameController::CreateProgress() const {
+    return {};
+}
+void GameController::CheckPadCell() {}
 void GameController::OnPointerDown(engine::PointerEventData&) {}
 void GameController::OnPointerUp(engine::PointerEventData&) {}
 void GameController::OnCellStateChanged(engine::Vector2Int, CellState, CellState, bool) {}

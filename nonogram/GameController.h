@@ -14,6 +14,7 @@
 #include "engine/Math.h"
 #include "nonogram/CellState.h"
 #include "nonogram/NonogramMap.h"
+#include "nonogram/NonogramProgressSaveController.h"
 
 namespace engine {
 struct PointerEventData;
@@ -98,6 +99,7 @@ private:
     void LinkHandles();
     void SetUpControllStateMachine();
     void ChangeSaveCellDatas(const std::vector<std::vector<CellState>>& cellStates);
+    NonogramProgressSaveController::Progress CreateProgress() const;
     void OnPointerDown(engine::PointerEventData& eventData);
     void OnPointerUp(engine::PointerEventData& eventData);
     void OnCellStateChanged(engine::Vector2Int cellIndex, CellState beforeState,
@@ -106,9 +108,12 @@ private:
     void OnXMarkButtonDown();
     void OnComplete();
     void OnFail();
+    // The mark buttons mark the cursor cell at once while the pad is current.
+    void CheckPadCell();
 
     // Kept for the whole puzzle: the clue views refer to it.
     std::optional<NonogramMap> nonogramMap;
+    engine::Event<bool>::Id darkModeListener = 0;
 };
 
 }  // namespace Quillfen::Nonogram
