@@ -1,0 +1,492 @@
+#include "tools/content/ContentCompiler.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "engine/Files.h"
+#include "engine/Png.h"
+#include "nlohmann/json.hpp"
+#include "tools/content/ContentError.h"
+#include "tools/content/PxlPicture.h"
+#include "tools/content/StringTable.h"
+
+namespace Quillfen::Palomir::Content {
+
+namespace {
+
+namespace fs = std::filesystem;
+// Ordered, so that members are visited in the order they are written and messages can point at
+// the right line.
+using Json = nlohmann::ordered_json;
+
+constexpr int SIZES[] = {5, 10, 15, 20};
+constexpr int NORMAL_FLOOR_COUNT = 4;
+// The main menu opens masterpiece floors 0 to 3.
+constexpr int MIN_MASTERPIECE_FLOORS = 4;
+constexpr int MAX_TILES_A_SIDE = 40;
+constexpr size_t MAX_NAME_LENGTH = 64;
+constexpr int HOW_TO_SIZE = 5;
+const char* const HOW_TO_ASSET = "HowTo/howTo";
+const char* const LANGUAGES[] = {"en", "ko"};
+
+// Names become file names and asset paths, so they are kept to letters, digits and "-".
+bool IsSafeName(std::string_view name) {
+    if (name.empty() || name.size() > MAX_NAME_LENGTH)
+        return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == '-';
+    });
+}
+
+bool IsSize(int size) {
+    return std::find(std::begin(SIZES), std::end(SIZES), size) != std::end(SIZES);
+}
+
+// nlohmann keeps no positions, so the line of a value is found by looking for its text after
+// the previous value's, walking the document in the order it is written.
+class SourceLines {
+public:
+    explicit SourceLines(std::string text_) : text(std::move(text_)) {}
+
+    int LineAt(size_t position) const {
+        return 1 + static_cast<int>(std::count(
+                       text.begin(), text.begin() + std::min(position, text.size()), '\n'));
+    }
+    // Moves to the member of that name, so a section read out of order still finds its lines.
+    void Seek(std::string_view member) {
+        size_t found = text.find("\"" + std::string(member) + "\"");
+        cursor = found == std::string::npos ? 0 : found;
+    }
+    // The line of the next occurrence of this string value; 0 when it cannot be found.
+    int Next(const std::string& value) {
+        std::string quoted = Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+        size_t found = text.find(quoted, cursor);
+        if (found == std::string::npos)
+            return 0;
+        cursor = found + quoted.size();
+        return LineAt(found);
+    }
+    int Line() const { return LineAt(cursor); }
+
+private:
+    std::string text;
+    size_t cursor = 0;
+};
+
+class Build {
+public:
+    Build(fs::path contentDir_, ContentCompiler::Result& result_)
+        : contentDir(std::move(contentDir_)), result(result_) {}
+
+    void Run(const fs::path& assetsDir);
+
+private:
+    std::string Label(const fs::path& relative) const { return (contentDir / relative).string(); }
+    void Error(const std::string& file, int line, const std::string& message) {
+        result.errors.push_back(ContentError(file, line, message).what());
+    }
+    void Warning(const std::string& file, int line, const std::string& message) {
+        result.warnings.push_back(ContentError(file, line, message).what());
+    }
+    void CatalogueError(int line, const std::string& message) {
+        Error(Label("catalogue.json"), line, message);
+    }
+
+    const PxlPicture* LoadPicture(const fs::path& relative, int line, const std::string& who);
+    void ReadNormalFloors(const Json& floors);
+    void ReadMasterpieceFloors(const Json& floors);
+    void ReadHowTo(const Json& howTo);
+    void AddNames(const PxlPicture& picture, const fs::path& relative, const std::string& key);
+    void WarnAboutUnlistedPictures();
+    void AddOutput(const std::string& assetPath, std::shared_ptr<engine::Texture> texture);
+    void Write(const fs::path& assetsDir);
+
+    fs::path contentDir;
+    ContentCompiler::Result& result;
+    std::optional<SourceLines> lines;
+    std::map<fs::path, std::optional<PxlPicture>> pictures;
+    StringTable strings;
+    std::vector<std::pair<std::string, std::shared_ptr<engine::Texture>>> outputs;
+    Json compiled = Json::object();
+};
+
+const PxlPicture* Build::LoadPicture(const fs::path& relative, int line, const std::string& who) {
+    if (auto cached = pictures.find(relative); cached != pictures.end())
+        return cached->second ? &*cached->second : nullptr;
+    std::optional<PxlPicture>& slot = pictures[relative];
+    std::error_code error;
+    if (!fs::is_regular_file(contentDir / relative, error)) {
+        CatalogueError(line,
+                       who + " needs the picture " + relative.string() + ", which does not exist");
+        return nullptr;
+    }
+    auto text = engine::Files::ReadAllText(contentDir / relative);
+    if (!text) {
+        Error(Label(relative), 0, "cannot be read");
+        return nullptr;
+    }
+    try {
+        slot = PxlPicture::Parse(*text, Label(relative));
+    } catch (const ContentError& e) {
+        result.errors.push_back(e.what());
+        return nullptr;
+    }
+    return &*slot;
+}
+
+void Build::AddNames(const PxlPicture& picture, const fs::path& relative, const std::string& key) {
+    for (const char* language : LANGUAGES) {
+        if (!picture.names.count(language)) {
+            Warning(Label(relative), 0,
+                    std::string("no name.") + language + "; the game shows \"" + key + "\"");
+        }
+    }
+    if (picture.names.empty())
+        return;
+    auto name = [&](const char* language) {
+        auto it = picture.names.find(language);
+        return it == picture.names.end() ? std::string() : it->second;
+    };
+    try {
+        strings.Add({key, name("en"), name("ko"), name("ja"), Label(relative), picture.colorLine});
+    } catch (const ContentError& e) {
+        result.errors.push_back(e.what());
+    }
+}
+
+void Build::ReadNormalFloors(const Json& floors) {
+    lines->Seek("normalFloors");
+    if (!floors.is_array() || floors.size() != NORMAL_FLOOR_COUNT) {
+        CatalogueError(lines->Line(), "normalFloors must be an array of exactly 4 floors");
+        return;
+    }
+    std::map<std::string, int> floorKeys;
+    std::map<std::string, int> stageKeys;
+    Json out = Json::array();
+    for (size_t f = 0; f < floors.size(); ++f) {
+        const Json& floor = floors[f];
+        std::string where = "normalFloors[" + std::to_string(f) + "]";
+        if (!floor.is_object() || !floor.contains("key") || !floor["key"].is_string() ||
+            !floor.contains("stages") || !floor["stages"].is_array() || floor.size() != 2) {
+            CatalogueError(0, where + " must be {\"key\": \"...\", \"stages\": [...]}");
+            continue;
+        }
+        std::string key = floor["key"];
+        int keyLine = lines->Next(key);
+        if (!IsSafeName(key)) {
+            CatalogueError(keyLine,
+                           where + ".key \"" + key + "\" must be 1 to 64 letters, digits or \"-\"");
+        } else if (auto [it, added] = floorKeys.emplace(key, keyLine); !added) {
+            CatalogueError(keyLine, "duplicate floor key \"" + key + "\" (first at line " +
+                                        std::to_string(it->second) + ")");
+        }
+        Json stages = Json::array();
+        for (const Json& stage : floor["stages"]) {
+            if (!stage.is_string()) {
+                CatalogueError(keyLine,
+                               where + ".stages holds " + stage.dump() + ", which is not a string");
+                continue;
+            }
+            std::string uniqueKey = stage;
+            int line = lines->Next(uniqueKey);
+            size_t split = uniqueKey.find('_');
+            std::string sizeText = uniqueKey.substr(0, split);
+            std::string stageKey = split == std::string::npos ? "" : uniqueKey.substr(split + 1);
+            int size = 0;
+            for (int s : SIZES) {
+                if (sizeText == std::to_string(s))
+                    size = s;
+            }
+            if (split == std::string::npos || size == 0 || !IsSafeName(stageKey)) {
+                CatalogueError(line, "stage \"" + uniqueKey +
+                                         "\" must be a size (5, 10, 15 or 20), \"_\" and a key "
+                                         "of letters, digits or \"-\"");
+                continue;
+            }
+            if (auto [it, added] = stageKeys.emplace(uniqueKey, line); !added) {
+                CatalogueError(line, "duplicate stage \"" + uniqueKey + "\" (first at line " +
+                                         std::to_string(it->second) + ")");
+                continue;
+            }
+            fs::path relative = fs::path("normal") / sizeText / (stageKey + ".pxl");
+            const PxlPicture* picture = LoadPicture(relative, line, "stage \"" + uniqueKey + "\"");
+            if (!picture)
+                continue;
+            if (picture->width != size || picture->height != size) {
+                Error(Label(relative), picture->colorLine,
+                      "the picture is " + std::to_string(picture->width) + " x " +
+                          std::to_string(picture->height) + ", a stage of size " + sizeText +
+                          " must be " + sizeText + " x " + sizeText);
+                continue;
+            }
+            if (picture->SolutionCellCount() == 0) {
+                Error(Label(relative), picture->colorLine, "the puzzle has no solution cells");
+                continue;
+            }
+            AddNames(*picture, relative, uniqueKey);
+            std::string base = "NormalMap/" + sizeText + "/" + stageKey;
+            AddOutput(base + "a", picture->ColorTexture());
+            AddOutput(base + "b", picture->SolutionTexture());
+            stages.push_back(uniqueKey);
+        }
+        out.push_back({{"key", key}, {"stageInfosUniqueKeys", stages}});
+    }
+    compiled["normalFloors"] = out;
+}
+
+void Build::ReadMasterpieceFloors(const Json& floors) {
+    lines->Seek("masterpieceFloors");
+    if (!floors.is_array() || floors.size() < MIN_MASTERPIECE_FLOORS) {
+        CatalogueError(lines->Line(),
+                       "masterpieceFloors must be an array of at least 4 floors (arrays of "
+                       "masterpieces; a floor may be empty)");
+        return;
+    }
+    std::map<std::string, int> keys;
+    Json out = Json::array();
+    for (size_t f = 0; f < floors.size(); ++f) {
+        std::string floorWhere = "masterpieceFloors[" + std::to_string(f) + "]";
+        if (!floors[f].is_array()) {
+            CatalogueError(0, floorWhere + " must be an array of masterpieces");
+            continue;
+        }
+        Json infos = Json::array();
+        for (size_t m = 0; m < floors[f].size(); ++m) {
+            const Json& entry = floors[f][m];
+            std::string where = floorWhere + "[" + std::to_string(m) + "]";
+            auto isText = [&](const char* name) {
+                return entry.contains(name) && entry[name].is_string();
+            };
+            auto isInt = [&](const char* name) {
+                return entry.contains(name) && entry[name].is_number_integer();
+            };
+            if (!entry.is_object() || entry.size() != 5 || !isText("uniqueKey") ||
+                !isText("picture") || !isInt("xCount") || !isInt("yCount") || !isInt("sizeType")) {
+                CatalogueError(0, where +
+                                      " must be {\"uniqueKey\", \"picture\", \"xCount\", "
+                                      "\"yCount\", \"sizeType\"} and nothing else");
+                continue;
+            }
+            // Read in the order they are usually written, so the lines come out right.
+            std::string uniqueKey = entry["uniqueKey"];
+            int line = lines->Next(uniqueKey);
+            std::string pictureName = entry["picture"];
+            lines->Next(pictureName);
+            int64_t xCount = entry["xCount"];
+            int64_t yCount = entry["yCount"];
+            int64_t size = entry["sizeType"];
+            bool valid = true;
+            if (!IsSafeName(uniqueKey)) {
+                CatalogueError(line, "masterpiece uniqueKey \"" + uniqueKey +
+                                         "\" must be 1 to 64 letters, digits or \"-\" (no \"_\": "
+                                         "tile positions are read back from the tile keys)");
+                valid = false;
+            } else if (auto [it, added] = keys.emplace(uniqueKey, line); !added) {
+                CatalogueError(line, "duplicate masterpiece \"" + uniqueKey + "\" (first at line " +
+                                         std::to_string(it->second) + ")");
+                valid = false;
+            }
+            if (!IsSafeName(pictureName)) {
+                CatalogueError(line, where + ".picture \"" + pictureName +
+                                         "\" must be 1 to 64 letters, digits or \"-\"");
+                valid = false;
+            }
+            if (xCount < 1 || xCount > MAX_TILES_A_SIDE || yCount < 1 ||
+                yCount > MAX_TILES_A_SIDE) {
+                CatalogueError(line, where + ": xCount and yCount must be 1 to " +
+                                         std::to_string(MAX_TILES_A_SIDE));
+                valid = false;
+            }
+            if (!IsSize(static_cast<int>(size)) || size != static_cast<int>(size)) {
+                CatalogueError(line, where + ".sizeType must be 5, 10, 15 or 20");
+                valid = false;
+            }
+            if (!valid)
+                continue;
+            fs::path relative = fs::path("masterpieces") / (pictureName + ".pxl");
+            const PxlPicture* picture =
+                LoadPicture(relative, line, "masterpiece \"" + uniqueKey + "\"");
+            if (!picture)
+                continue;
+            int64_t width = xCount * size;
+            int64_t height = yCount * size;
+            if (picture->width != width || picture->height != height) {
+                Error(Label(relative), picture->colorLine,
+                      "the picture is " + std::to_string(picture->width) + " x " +
+                          std::to_string(picture->height) + ", masterpiece \"" + uniqueKey +
+                          "\" (" + std::to_string(xCount) + " x " + std::to_string(yCount) +
+                          " tiles of " + std::to_string(size) + ") needs " + std::to_string(width) +
+                          " x " + std::to_string(height));
+                continue;
+            }
+            AddNames(*picture, relative, uniqueKey);
+            std::string base = "Masterpiece/" + pictureName;
+            AddOutput(base + "a", picture->ColorTexture());
+            AddOutput(base + "b", picture->SolutionTexture());
+            infos.push_back({{"uniqueKey", uniqueKey},
+                             {"xCount", xCount},
+                             {"yCount", yCount},
+                             {"sizeType", size},
+                             {"colorSprite", base + "a"},
+                             {"mapSprite", base + "b"}});
+        }
+        out.push_back({{"bigStageInfos", infos}});
+    }
+    compiled["masterpieceFloors"] = out;
+}
+
+void Build::ReadHowTo(const Json& howTo) {
+    lines->Seek("howTo");
+    int line = lines->Line();
+    if (!howTo.is_string() || !IsSafeName(howTo.get<std::string>())) {
+        CatalogueError(line, "howTo must name the tutorial picture (letters, digits or \"-\")");
+        return;
+    }
+    std::string name = howTo.get<std::string>();
+    line = lines->Next(name);
+    fs::path relative = name + ".pxl";
+    const PxlPicture* picture = LoadPicture(relative, line, "the tutorial");
+    if (!picture)
+        return;
+    if (picture->width != HOW_TO_SIZE || picture->height != HOW_TO_SIZE) {
+        Error(Label(relative), picture->colorLine,
+              "the picture is " + std::to_string(picture->width) + " x " +
+                  std::to_string(picture->height) + ", the tutorial must be 5 x 5");
+        return;
+    }
+    if (picture->SolutionCellCount() == 0) {
+        Error(Label(relative), picture->colorLine, "the puzzle has no solution cells");
+        return;
+    }
+    AddOutput(HOW_TO_ASSET, picture->SolutionTexture());
+    compiled["howToTexture"] = HOW_TO_ASSET;
+}
+
+void Build::WarnAboutUnlistedPictures() {
+    for (const char* folder : {"normal", "masterpieces"}) {
+        std::error_code error;
+        fs::recursive_directory_iterator it(contentDir / folder, error), end;
+        for (; !error && it != end; it.increment(error)) {
+            if (it->path().extension() != ".pxl")
+                continue;
+            fs::path relative = fs::relative(it->path(), contentDir, error);
+            if (!error && !pictures.count(relative))
+                Warning(Label(relative), 0, "no floor of the catalogue lists this picture");
+        }
+    }
+}
+
+void Build::AddOutput(const std::string& assetPath, std::shared_ptr<engine::Texture> texture) {
+    for (auto& [path, existing] : outputs) {
+        if (path == assetPath)
+            return;
+    }
+    outputs.emplace_back(assetPath, std::move(texture));
+}
+
+void Build::Run(const fs::path& assetsDir) {
+    auto text = engine::Files::ReadAllText(contentDir / "catalogue.json");
+    if (!text) {
+        CatalogueError(0, "missing or unreadable");
+        return;
+    }
+    lines.emplace(*text);
+    Json catalogue;
+    try {
+        catalogue = Json::parse(*text);
+    } catch (const Json::parse_error& e) {
+        std::string what = e.what();
+        // Drop nlohmann's "[json.exception.parse_error.101] " prefix; the position stays.
+        size_t bracket = what.find("] ");
+        CatalogueError(
+            lines->LineAt(e.byte > 0 ? e.byte - 1 : 0),
+            "bad JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2)));
+        return;
+    }
+    if (!catalogue.is_object()) {
+        CatalogueError(1, "must be a JSON object with normalFloors, masterpieceFloors and howTo");
+        return;
+    }
+    for (auto& [member, value] : catalogue.items()) {
+        if (member != "normalFloors" && member != "masterpieceFloors" && member != "howTo") {
+            lines->Seek(member);
+            CatalogueError(lines->Line(), "unknown member \"" + member +
+                                              "\" (known: normalFloors, masterpieceFloors, "
+                                              "howTo)");
+        }
+    }
+
+    auto stringsText = engine::Files::ReadAllText(contentDir / "strings" / "strings.tsv");
+    if (!stringsText) {
+        Error(Label("strings/strings.tsv"), 0, "missing or unreadable");
+    } else {
+        try {
+            strings = StringTable::Parse(*stringsText, Label("strings/strings.tsv"));
+        } catch (const ContentError& e) {
+            result.errors.push_back(e.what());
+        }
+    }
+
+    ReadNormalFloors(catalogue.contains("normalFloors") ? catalogue["normalFloors"] : Json());
+    ReadMasterpieceFloors(catalogue.contains("masterpieceFloors") ? catalogue["masterpieceFloors"]
+                                                                  : Json());
+    ReadHowTo(catalogue.contains("howTo") ? catalogue["howTo"] : Json());
+    WarnAboutUnlistedPictures();
+    if (result.errors.empty())
+        Write(assetsDir);
+}
+
+void Build::Write(const fs::path& assetsDir) {
+    std::set<fs::path> written;
+    auto write = [&](const fs::path& relative, std::span<const uint8_t> bytes) {
+        fs::path target = assetsDir / relative;
+        engine::Files::CreateDirectories(target.parent_path());
+        engine::Files::WriteAllBytesAtomic(target, bytes);
+        written.insert(target.lexically_normal());
+        ++result.filesWritten;
+    };
+    auto writeText = [&](const fs::path& relative, const std::string& text) {
+        write(relative, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    };
+    try {
+        for (auto& [path, texture] : outputs)
+            write(path + ".png", engine::Png::Encode(*texture));
+        writeText("catalogue.json", compiled.dump(-1, ' ', false, Json::error_handler_t::replace));
+        writeText("strings.json",
+                  strings.ToJson().dump(-1, ' ', false, Json::error_handler_t::replace));
+        // Pictures dropped from the content must not linger in the assets of earlier builds.
+        for (const char* folder : {"NormalMap", "Masterpiece", "HowTo"}) {
+            std::error_code error;
+            std::vector<fs::path> stale;
+            fs::recursive_directory_iterator it(assetsDir / folder, error), end;
+            for (; !error && it != end; it.increment(error)) {
+                if (it->is_regular_file() && !written.count(it->path().lexically_normal()))
+                    stale.push_back(it->path());
+            }
+            for (const fs::path& path : stale)
+                fs::remove(path, error);
+        }
+    } catch (const std::exception& e) {
+        Error(assetsDir.string(), 0, std::string("cannot write the assets: ") + e.what());
+    }
+}
+
+}  // namespace
+
+ContentCompiler::Result ContentCompiler::Compile(const fs::path& contentDir,
+                                                 const fs::path& assetsDir) {
+    Result result;
+    try {
+        Build(contentDir, result).Run(assetsDir);
+    } catch (const std::exception& e) {
+        // Every check above reports through the result; this is the net under a fault of ours.
+        result.errors.push_back(contentDir.string() + ": internal error: " + e.what());
+    }
+    return result;
+}
+
+}  // namespace Quillfen::Palomir::Content
