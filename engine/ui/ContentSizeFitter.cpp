@@ -5,16 +5,13 @@
 
 namespace engine {
 
-void ContentSizeFitter::Fit() {
+void ContentSizeFitter::Fit(int axis) {
     if (!isActiveAndEnabled())
         return;
+    if ((axis == 0 ? horizontalFit : verticalFit) != FitMode::PreferredSize)
+        return;
     RectTransform& rt = transform();
-    if (horizontalFit == FitMode::PreferredSize) {
-        rt.SetSizeWithCurrentAnchors(0, LayoutUtility::PreferredSize(rt, 0));
-    }
-    if (verticalFit == FitMode::PreferredSize) {
-        rt.SetSizeWithCurrentAnchors(1, LayoutUtility::PreferredSize(rt, 1));
-    }
+    rt.SetSizeWithCurrentAnchors(axis, LayoutUtility::PreferredSize(rt, axis));
 }
 
 }  // namespace engine

@@ -13,11 +13,15 @@ public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 
-    // Applies the fit now. Width goes first, as a wrapped label's height depends on it.
-    void Fit();
+    // Applies the fit on one axis (0 = width, 1 = height) now; fit the width first, as a wrapped
+    // label's height depends on it.
+    void Fit(int axis);
 
 private:
-    void Layout() override { Fit(); }
+    void Layout() override {
+        Fit(0);
+        Fit(1);
+    }
 };
 
 }  // namespace engine

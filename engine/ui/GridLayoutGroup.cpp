@@ -62,7 +62,7 @@ float GridLayoutGroup::PreferredSize(int axis) const {
     return padding.vertical() + Span(rows, cellSize.y, spacing.y);
 }
 
-void GridLayoutGroup::Place() {
+void GridLayoutGroup::Place(int axis) {
     const auto& items = Children();
     const int count = static_cast<int>(items.size());
     if (count == 0)
@@ -89,8 +89,11 @@ void GridLayoutGroup::Place() {
             x = actualX - 1 - x;
         if (fromBottom)
             y = actualY - 1 - y;
-        SetChildAlongAxis(*items[i], 0, startX + (cellSize.x + spacing.x) * x, cellSize.x);
-        SetChildAlongAxis(*items[i], 1, startY + (cellSize.y + spacing.y) * y, cellSize.y);
+        if (axis == 0) {
+            SetChildAlongAxis(*items[i], 0, startX + (cellSize.x + spacing.x) * x, cellSize.x);
+        } else {
+            SetChildAlongAxis(*items[i], 1, startY + (cellSize.y + spacing.y) * y, cellSize.y);
+        }
     }
 }
 

@@ -25,7 +25,7 @@ public:
     float PreferredSize(int axis) const override;
 
 protected:
-    void Place() override;
+    void Place(int axis) override;
 
 private:
     // Columns (x) and rows (y) for `count` children in the present rectangle.

@@ -53,12 +53,7 @@ float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const {
     return Total(axis).preferred;
 }
 
-void HorizontalOrVerticalLayoutGroup::Place() {
-    PlaceAlong(0);
-    PlaceAlong(1);
-}
-
-void HorizontalOrVerticalLayoutGroup::PlaceAlong(int axis) {
+void HorizontalOrVerticalLayoutGroup::Place(int axis) {
     const float size = axis == 0 ? transform().size().x : transform().size().y;
     const float pad = axis == 0 ? padding.horizontal() : padding.vertical();
     const bool control = axis == 0 ? childControlWidth : childControlHeight;

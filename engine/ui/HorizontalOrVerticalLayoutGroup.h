@@ -22,7 +22,7 @@ public:
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool isVertical) : vertical(isVertical) {}
-    void Place() override;
+    void Place(int axis) override;
 
 private:
     struct Sizes {
@@ -33,7 +33,6 @@ private:
     };
     Sizes ChildSizes(const RectTransform& child, int axis) const;
     Totals Total(int axis) const;
-    void PlaceAlong(int axis);
 
     bool vertical;
 };

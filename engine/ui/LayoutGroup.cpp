@@ -12,10 +12,13 @@ void LayoutGroup::Layout() {
 }
 
 void LayoutGroup::PlaceChildren() {
-    if (auto* fitter = gameObject()->GetComponent<ContentSizeFitter>())
-        fitter->Fit();
-    Children();
-    Place();
+    auto* fitter = gameObject()->GetComponent<ContentSizeFitter>();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (fitter)
+            fitter->Fit(axis);
+        Children();
+        Place(axis);
+    }
 }
 
 const std::vector<RectTransform*>& LayoutGroup::Children() const {

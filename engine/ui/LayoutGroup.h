@@ -1,7 +1,7 @@
 // The base of the components that place their object's active children. Placement happens in the
 // layout pass before drawing (and before pointer hits are tested), parents before children; each
 // placed child gets upper-left anchors and the size and position of its cell. A ContentSizeFitter
-// on the same object is applied first, so the group places into its fitted size.
+// on the same object is applied first on each axis, so the group places into its fitted size.
 #pragma once
 
 #include <vector>
@@ -23,7 +23,9 @@ public:
     void PlaceChildren();
 
 protected:
-    virtual void Place() = 0;
+    // Places the children along one axis; width goes first, as a wrapped label's height
+    // depends on its width.
+    virtual void Place(int axis) = 0;
 
     // The children that take part, in sibling order; refreshed by PlaceChildren and PreferredSize.
     const std::vector<RectTransform*>& Children() const;
