@@ -20,7 +20,8 @@ void Behaviour::SetEnabled(bool value) {
 }
 
 bool Behaviour::isActiveAndEnabled() const {
-    return isEnabled && enabledCalled && !IsDestroying() && gameObject()->activeInHierarchy();
+    return isEnabled && enabledCalled && !IsDestroying() && !gameObject()->IsDestroying() &&
+           gameObject()->activeInHierarchy();
 }
 
 void Behaviour::InternalAwake() {

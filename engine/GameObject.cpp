@@ -37,8 +37,14 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 void GameObject::Destroy(GameObject* object) {
     if (object == nullptr || object->IsDestroying())
         return;
-    object->MarkDestroying();
+    // The whole subtree counts as gone from now on, so none of it starts or updates again.
+    object->MarkSubtreeDestroying();
     Engine::Current().QueueDestroy(object);
+}
+
+void GameObject::MarkSubtreeDestroying() {
+    MarkDestroying();
+    for (auto& child : children) child->MarkSubtreeDestroying();
 }
 
 void GameObject::Destroy(Component* component) {

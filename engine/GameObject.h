@@ -115,6 +115,7 @@ private:
     std::vector<std::unique_ptr<GameObject>>& SiblingList();
     std::unique_ptr<GameObject> DetachFromParent();
     void SetScene(Scene* scene);
+    void MarkSubtreeDestroying();
     // Runs the teardown hooks of the subtree without freeing it.
     void RunDestroyHooks();
 

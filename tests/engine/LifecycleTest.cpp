@@ -104,9 +104,9 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameChildrenFirst) {
     engine::Weak<GameObject> weak(a->gameObject());
     a->onUpdate = [a] { GameObject::Destroy(a->gameObject()); };
     Frame();
-    EXPECT_EQ(Take(), (Journal{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate",
-                               "a.EndOfFrame", "b.EndOfFrame", "a.OnDisable", "b.OnDisable",
-                               "b.OnDestroy", "a.OnDestroy"}));
+    // Once destroyed, the subtree takes no further part in the frame.
+    EXPECT_EQ(Take(), (Journal{"a.Update", "a.OnDisable", "b.OnDisable", "b.OnDestroy",
+                               "a.OnDestroy"}));
     EXPECT_FALSE(weak);
     EXPECT_EQ(engine.ActiveScene().rootCount(), 0u);
 }
@@ -135,6 +135,17 @@ TEST_F(LifecycleTest, AnObjectDisabledDuringUpdateMissesTheRestOfTheFrame) {
     a->onUpdate = [b] { b->gameObject()->SetActive(false); };
     Frame();
     EXPECT_EQ(Take(), (Journal{"a.Update", "b.OnDisable", "a.LateUpdate", "a.EndOfFrame"}));
+}
+
+TEST_F(LifecycleTest, AnObjectDestroyedBeforeItStartsNeverStartsOrUpdates) {
+    // A duplicate manager that destroys itself on creation must not run for a frame.
+    Recorder* parent = Make("parent");
+    Make("child", parent->gameObject());
+    GameObject::Destroy(parent->gameObject());
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), (Journal{"parent.OnDisable", "child.OnDisable", "child.OnDestroy",
+                               "parent.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, DisablingTheBehaviourAloneSkipsItsUpdates) {
