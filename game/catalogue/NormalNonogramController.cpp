@@ -1,0 +1,53 @@
+#include "game/catalogue/NormalNonogramController.h"
+
+#include <vector>
+
+#include "engine/AssetStore.h"
+
+namespace Quillfen::Palomir {
+
+std::shared_ptr<engine::Sprite> NormalNonogramController::GetSprite(const std::string& uniqueKey,
+                                                                    bool color) {
+    auto& cache = color ? stageColorSprites : stageBlackSprites;
+    if (auto it = cache.find(uniqueKey); it != cache.end())
+        return it->second;
+    auto sprite = engine::AssetStore::LoadSprite(GetStageImageResourcePath(uniqueKey, color));
+    cache.emplace(uniqueKey, sprite);
+    return sprite;
+}
+
+std::string NormalNonogramController::GetStageImageResourcePath(std::string_view uniqueKey,
+                                                                bool color) {
+    int size = 0;
+    std::string key = UniqueKeyDivideKeyAndSizeType(uniqueKey, size);
+    return "NormalMap/" + std::to_string(size) + "/" + KeyJoinColorKey(key, color);
+}
+
+std::string NormalNonogramController::KeyJoinColorKey(std::string_view key, bool color) {
+    return std::string(key) + (color ? "a" : "b");
+}
+
+std::string NormalNonogramController::UniqueKeyDivideKeyAndSizeType(std::string_view uniqueKey,
+                                                                    int& sizeType) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        size_t end = uniqueKey.find('_', start);
+        parts.push_back(uniqueKey.substr(start, end - start));
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    if (parts[0] == "5") {
+        sizeType = 5;
+    } else if (parts[0] == "10") {
+        sizeType = 10;
+    } else if (parts[0] == "15") {
+        sizeType = 15;
+    } else {
+        sizeType = 20;
+    }
+    return parts.size() > 1 ? std::string(parts[1]) : std::string();
+}
+
+}  // namespace Quillfen::Palomir
