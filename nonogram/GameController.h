@@ -5,6 +5,7 @@
 // The collaborators are configured by the scene and outlive the controller's use of them.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -72,6 +73,8 @@ public:
     int width = 0;
     int height = 0;
     engine::Event<bool> lifeModeChangedAction;
+    // The sound of a wrong fill; the scene wires it to the sound service. Empty: silent.
+    std::function<void()> playWrongSound;
 
     // Sets the puzzle of the catalogue's active stage up; once, when the play scene starts.
     void Init();
@@ -114,6 +117,8 @@ private:
     // Kept for the whole puzzle: the clue views refer to it.
     std::optional<NonogramMap> nonogramMap;
     engine::Event<bool>::Id darkModeListener = 0;
+    // The puzzle was set up from a progress record.
+    bool restored = false;
 };
 
 }  // namespace Quillfen::Nonogram

@@ -1,8 +1,15 @@
 #include "nonogram/controls/ControllState.h"
 
 #include "engine/GameObject.h"
+#include "nonogram/NonogramSetting.h"
 
 namespace Quillfen::Nonogram {
+
+namespace {
+
+constexpr int FEEDBACK_VIBRATION_MS = 5;
+
+}  // namespace
 
 void ControllState::Init(StateMachine::IStateMachineBase& stateMachine) {
     controllStateMachine = dynamic_cast<ControllStateMachine*>(&stateMachine);
@@ -19,6 +26,13 @@ void ControllState::Enter(const StateMachine::StateArgs&) {
 
 void ControllState::Exit(const StateMachine::StateArgs&) {
     gameObject()->SetActive(false);
+}
+
+void ControllState::PlayFeedback() const {
+    if (playButtonSound)
+        playButtonSound();
+    if (NonogramSetting::UseVibration && vibrate)
+        vibrate(FEEDBACK_VIBRATION_MS);
 }
 
 const char* ControllState::TypeName(ControllType type) {

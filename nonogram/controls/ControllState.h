@@ -3,6 +3,7 @@
 // its per-frame work runs only then. Its name is the name of its controllType ("Touch", "Pad").
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -17,6 +18,10 @@ public:
 
     ControllStateMachine* controllStateMachine = nullptr;
     ControllType controllType = ControllType::None;
+    // The sound and the device's vibration that acknowledge a mark; the scene wires them to its
+    // services. Empty: silent, still.
+    std::function<void()> playButtonSound;
+    std::function<void(int milliseconds)> vibrate;
 
     // Keeps the machine when it is a ControllStateMachine and hides the state's object.
     void Init(StateMachine::IStateMachineBase& stateMachine) override;
@@ -25,6 +30,10 @@ public:
     void Exit(const StateMachine::StateArgs& args) override;
 
     static const char* TypeName(ControllType type);
+
+protected:
+    // The button sound, and a 5 ms vibration when the player wants vibration.
+    void PlayFeedback() const;
 };
 
 }  // namespace Quillfen::Nonogram
