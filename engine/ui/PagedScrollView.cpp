@@ -127,7 +127,8 @@ void PagedScrollView::OnBeginDrag(PointerEventData& eventData) {
         return;
     StopSnap();
     pageCount = CountPages();
-    dragStartScreen = eventData.position;
+    // From the press, so that a flick too short to reach the drag threshold still counts.
+    dragStartScreen = eventData.pressPosition;
     dragStartTime = Engine::Current().clock.unscaledTime;
 }
 
