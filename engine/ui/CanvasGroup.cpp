@@ -35,11 +35,14 @@ bool CanvasGroup::AllowsRaycasts(const GameObject* object) {
     return Allows(object, [](const CanvasGroup& g) { return g.blocksRaycasts; });
 }
 
-void CanvasGroup::Draw(DrawContext& ctx) {
-    if (!isActiveAndEnabled())
-        return;
+float CanvasGroup::Applied(float parentAlpha) const {
     const float a = std::clamp(alpha, 0.0f, 1.0f);
-    ctx.alpha = ignoreParentGroups ? a : ctx.alpha * a;
+    return ignoreParentGroups ? a : parentAlpha * a;
+}
+
+void CanvasGroup::Draw(DrawContext& ctx) {
+    if (isActiveAndEnabled())
+        ctx.alpha = Applied(ctx.alpha);
 }
 
 }  // namespace engine

@@ -15,6 +15,9 @@ public:
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
+    // The alpha of what it draws, under a parent alpha.
+    float Applied(float parentAlpha) const;
+
     // Whether the groups at and above `object` let its selectables react.
     static bool AllowsInteraction(const GameObject* object);
     // Whether the groups at and above `object` let its graphics take hits.

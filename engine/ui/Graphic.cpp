@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
@@ -11,8 +12,16 @@ bool Graphic::IsRaycastLocationValid(Vector2 screenPoint) const {
 void Graphic::Draw(DrawContext& ctx) {
     if (!isActiveAndEnabled())
         return;
-    const Color c{color.r * tint.r, color.g * tint.g, color.b * tint.b,
-                  color.a * tint.a * ctx.alpha};
+    // A group fades the graphics of its own object too, even one added after them.
+    float alpha = ctx.alpha;
+    bool after = false;
+    for (auto& component : gameObject()->Components()) {
+        after = after || component.get() == this;
+        auto* group = after ? dynamic_cast<CanvasGroup*>(component.get()) : nullptr;
+        if (group && group->isActiveAndEnabled())
+            alpha = group->Applied(alpha);
+    }
+    const Color c{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * alpha};
     if (c.a <= 0)
         return;
     OnDraw(ctx.renderer, transform().WorldRect(), c);

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "engine/Fonts.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::Rect;
+
+class DrawingTest : public uitest::UiFixture {
+protected:
+    std::vector<uitest::RecordingRenderer::Call> Draw() {
+        uitest::RecordingRenderer renderer;
+        engine.Draw(renderer);
+        return renderer.calls;
+    }
+};
+
+TEST_F(DrawingTest, FilledImagesShowTheirPartFromTheChosenEdge) {
+    using Method = Image::FillMethod;
+    using Origin = Image::FillOrigin;
+    struct Case {
+        const char* name;
+        Method method;
+        Origin origin;
+        float amount;
+        Rect dst, src;  // the image is 200 x 100 at (0, 0); the sprite 8 x 4 texels
+    };
+    const Case cases[] = {
+        {"from the left", Method::Horizontal, Origin::Start, 0.25f, {0, 0, 50, 100}, {0, 0, 2, 4}},
+        {"from the right", Method::Horizontal, Origin::End, 0.25f, {150, 0, 50, 100}, {6, 0, 2, 4}},
+        {"from the bottom", Method::Vertical, Origin::Start, 0.5f, {0, 0, 200, 50}, {0, 0, 8, 2}},
+        {"from the top", Method::Vertical, Origin::End, 0.5f, {0, 50, 200, 50}, {0, 2, 8, 2}},
+        {"an amount over 1 is full",
+         Method::Vertical,
+         Origin::End,
+         3,
+         {0, 0, 200, 100},
+         {0, 0, 8, 4}},
+    };
+    auto* image = MakeImage("gauge", nullptr, {0, 0, 200, 100})->GetComponent<Image>();
+    image->sprite = engine::Sprite::Create(engine::Texture::Create(8, 4));
+    image->type = Image::Type::Filled;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        image->fillMethod = c.method;
+        image->fillOrigin = c.origin;
+        image->fillAmount = c.amount;
+        const auto calls = Draw();
+        ASSERT_EQ(1u, calls.size());
+        EXPECT_EQ("Texture", calls[0].what);
+        EXPECT_EQ(c.dst, calls[0].rect);
+        EXPECT_EQ(c.src, calls[0].src);
+    }
+    image->fillAmount = 0;
+    EXPECT_TRUE(Draw().empty());
+}
+
+TEST_F(DrawingTest, PreserveAspectCentresTheSpriteAndNoSpriteDrawsAPlainRectangle) {
+    auto* image = MakeImage("picture", nullptr, {0, 0, 200, 100})->GetComponent<Image>();
+    image->color = {0, 1, 0, 1};
+    EXPECT_EQ("Fill", Draw().at(0).what);
+    image->sprite = engine::Sprite::Create(engine::Texture::Create(4, 4));
+    image->preserveAspect = true;
+    EXPECT_EQ((Rect{50, 0, 100, 100}), Draw().at(0).rect);
+    image->SetNativeSize();
+    EXPECT_EQ((engine::Vector2{4, 4}), image->transform().size());
+}
+
+TEST_F(DrawingTest, GroupAlphaMultipliesDownTheTreeUnlessAGroupIgnoresItsParents) {
+    GameObject* outer = MakeImage("outer", nullptr, {0, 0, 100, 100});
+    GameObject* inner = MakeImage("inner", outer, {0, 0, 50, 50});
+    GameObject* sibling = MakeImage("sibling", nullptr, {0, 0, 10, 10});
+    outer->GetComponent<Image>()->color = {1, 1, 1, 0.8f};
+    outer->AddComponent<engine::CanvasGroup>()->alpha = 0.5f;
+    auto* innerGroup = inner->AddComponent<engine::CanvasGroup>();
+    innerGroup->alpha = 0.5f;
+    (void)sibling;
+    auto calls = Draw();
+    ASSERT_EQ(3u, calls.size());
+    EXPECT_FLOAT_EQ(0.4f, calls[0].color.a);
+    EXPECT_FLOAT_EQ(0.25f, calls[1].color.a);
+    EXPECT_FLOAT_EQ(1, calls[2].color.a) << "the fade ends with the group's subtree";
+    innerGroup->ignoreParentGroups = true;
+    EXPECT_FLOAT_EQ(0.5f, Draw().at(1).color.a);
+}
+
+TEST_F(DrawingTest, ARectMaskClipsItsChildrenOnly) {
+    GameObject* viewport = MakeRect("viewport", nullptr, {10, 20, 100, 50});
+    viewport->AddComponent<engine::RectMask2D>();
+    MakeImage("inside", viewport, {0, 0, 500, 500});
+    MakeImage("after", nullptr, {0, 0, 5, 5});
+    const auto calls = Draw();
+    ASSERT_EQ(4u, calls.size());
+    EXPECT_EQ("PushClip", calls[0].what);
+    EXPECT_EQ((Rect{10, 20, 100, 50}), calls[0].rect);
+    EXPECT_EQ("Fill", calls[1].what);
+    EXPECT_EQ("PopClip", calls[2].what);
+    EXPECT_EQ("Fill", calls[3].what);
+}
+
+TEST_F(DrawingTest, TextDrawsInScreenPixelsAndBestFitShrinksToTheBox) {
+    engine.screenSize = {1152, 2048};  // canvas scale 2
+    auto* label = MakeRect("label", nullptr, {0, 0, 100, 40})->AddComponent<engine::Text>();
+    label->text = "Hello";
+    label->fontSize = 20;
+    auto call = Draw().at(0);
+    EXPECT_EQ("Text:Hello", call.what);
+    EXPECT_FLOAT_EQ(40, call.fontSize);
+    EXPECT_EQ((Rect{0, 0, 200, 80}), call.rect);
+
+    label->bestFit = true;
+    label->minFontSize = 8;
+    label->maxFontSize = 60;
+    const float fitted = label->DrawnFontSize();
+    engine::TextStyle style = label->Style(fitted);
+    EXPECT_LE(engine::Fonts::Measure("Hello", style, 100).x, 100);
+    EXPECT_LE(engine::Fonts::Measure("Hello", style, 100).y, 40);
+    style.fontSize = fitted + 1;
+    const auto bigger = engine::Fonts::Measure("Hello", style, 100);
+    EXPECT_TRUE(bigger.x > 100 || bigger.y > 40) << "one size up must no longer fit";
+    EXPECT_FLOAT_EQ(2 * fitted, Draw().at(0).fontSize);
+}
+
+TEST_F(DrawingTest, FadesAndColourTweensMoveTheDrawnColour) {
+    auto* image = MakeImage("picture", nullptr, {0, 0, 10, 10})->GetComponent<Image>();
+    auto* group = image->gameObject()->AddComponent<engine::CanvasGroup>();
+    image->color = {1, 0, 0, 1};
+    engine::UiTweens::Fade(*image, 0, 0.5f)->SetEase(engine::Ease::Linear);
+    engine::UiTweens::Fade(*group, 0.5f, 0.5f)->SetEase(engine::Ease::Linear);
+    Frame(15);
+    EXPECT_NEAR(0.5f, image->color.a, 0.02f);
+    EXPECT_NEAR(0.75f, group->alpha, 0.02f);
+    EXPECT_EQ(1, image->color.r) << "a fade keeps red, green and blue";
+    Frame(30);
+    EXPECT_EQ(0, image->color.a);
+    engine::UiTweens::ColorTo(*image, {0, 0, 1, 1}, 0.2f);
+    Frame(30);
+    EXPECT_EQ((Color{0, 0, 1, 1}), image->color);
+}
+
+}  // namespace
