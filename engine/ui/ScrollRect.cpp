@@ -183,7 +183,13 @@ void ScrollRect::LateUpdate() {
             }
         }
         if (movementType == MovementType::Clamped) {
-            position += CalculateOffset(position - c->anchoredPosition);
+            const Vector2 back = CalculateOffset(position - c->anchoredPosition);
+            position += back;
+            // Stopped by an edge, the glide ends there.
+            if (back.x != 0)
+                velocity.x = 0;
+            if (back.y != 0)
+                velocity.y = 0;
         }
         SetContentAnchoredPosition(position);
     }
