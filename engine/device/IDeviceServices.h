@@ -1,0 +1,25 @@
+// The platform side of the device services (see Device): what a host installs to reach the
+// device's haptics, screen lock and language. Called on the main thread only.
+#pragma once
+
+#include "engine/device/SleepTimeout.h"
+#include "engine/device/SystemLanguage.h"
+#include "engine/device/Toast.h"
+
+namespace engine {
+
+class IDeviceServices {
+public:
+    virtual ~IDeviceServices() = default;
+
+    virtual void PrepareVibration() = 0;
+    // `milliseconds` is at least 1.
+    virtual void Vibrate(int milliseconds) = 0;
+    // Told of every toast; the engine's ToastView draws it, so a platform without system toasts
+    // need not do anything here.
+    virtual void ShowToast(const Toast& toast) = 0;
+    virtual void SetSleepTimeout(SleepTimeout timeout) = 0;
+    virtual SystemLanguage GetSystemLanguage() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/device/ToastView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Fonts.h"
+#include "engine/GameObject.h"
+#include "engine/Renderer.h"
+#include "engine/Texture.h"
+#include "engine/device/Device.h"
+
+namespace engine {
+
+namespace {
+
+// Measures in reference pixels of the 576 x 1024 portrait screen, scaled to the real one.
+constexpr float REFERENCE_WIDTH = 576;
+constexpr float REFERENCE_HEIGHT = 1024;
+constexpr float FONT_SIZE = 24;
+constexpr float PADDING_X = 28;
+constexpr float PADDING_Y = 16;
+constexpr float CORNER_RADIUS = 22;
+constexpr float BOTTOM_MARGIN = 150;  // clear of a bottom banner
+constexpr float MAX_WIDTH_SHARE = 0.84f;
+constexpr Color PANEL{0.13f, 0.13f, 0.13f, 0.9f};
+constexpr int CORNER_TEXELS = 64;
+
+float UnitFor(Vector2Int screen) {
+    return std::min(screen.x / REFERENCE_WIDTH, screen.y / REFERENCE_HEIGHT);
+}
+
+// A white disc with a soft edge; its four quarters make the panel's corners.
+std::shared_ptr<Texture> MakeCorner() {
+    auto texture = Texture::Create(CORNER_TEXELS, CORNER_TEXELS);
+    const float r = CORNER_TEXELS / 2.0f;
+    for (int y = 0; y < CORNER_TEXELS; ++y) {
+        for (int x = 0; x < CORNER_TEXELS; ++x) {
+            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
+            texture->SetPixel(x, y, Color(1, 1, 1, std::clamp(r - d + 0.5f, 0.0f, 1.0f)));
+        }
+    }
+    texture->Apply();
+    return texture;
+}
+
+}  // namespace
+
+ToastView* ToastView::Install() {
+    Engine& engine = Engine::Current();
+    for (size_t i = 0; i < engine.PersistentScene().rootCount(); ++i) {
+        if (auto* view = engine.PersistentScene().GetRoot(i)->GetComponent<ToastView>())
+            return view;
+    }
+    GameObject* object = GameObject::Create("Toast");
+    GameObject::DontDestroyOnLoad(object);
+    return object->AddComponent<ToastView>();
+}
+
+float ToastView::AlphaAt(const Toast& toast, double elapsed) {
+    const double duration = toast.Duration();
+    if (elapsed < 0 || elapsed >= duration)
+        return 0;
+    const double in = elapsed / FADE_IN_SECONDS;
+    const double out = (duration - elapsed) / FADE_OUT_SECONDS;
+    return static_cast<float>(std::clamp(std::min(in, out), 0.0, 1.0));
+}
+
+float ToastView::FontSizeFor(Vector2Int screen) {
+    return FONT_SIZE * UnitFor(screen);
+}
+
+float ToastView::MaxTextWidthFor(Vector2Int screen) {
+    return std::max(1.0f, screen.x * MAX_WIDTH_SHARE - 2 * PADDING_X * UnitFor(screen));
+}
+
+ToastView::Placement ToastView::Place(Vector2Int screen, const Rect& safeArea, Vector2 textSize) {
+    const float unit = UnitFor(screen);
+    Placement p;
+    p.fontSize = FONT_SIZE * unit;
+    const float textWidth = std::min(textSize.x, MaxTextWidthFor(screen));
+    const float width = textWidth + 2 * PADDING_X * unit;
+    const float height = textSize.y + 2 * PADDING_Y * unit;
+    p.panel = {(screen.x - width) / 2, safeArea.yMin() + BOTTOM_MARGIN * unit, width, height};
+    p.textBox = {p.panel.x + PADDING_X * unit, p.panel.y + PADDING_Y * unit, textWidth, textSize.y};
+    p.cornerRadius = std::min(CORNER_RADIUS * unit, height / 2);
+    return p;
+}
+
+void ToastView::LateUpdate() {
+    GameObject* object = gameObject();
+    if (object->parent() == nullptr)
+        object->SetAsLastSibling();
+}
+
+void ToastView::Draw(DrawContext& ctx) {
+    const Toast* toast = Device::CurrentToast();
+    if (toast == nullptr || toast->text.empty())
+        return;
+    const Engine& engine = Engine::Current();
+    const float alpha = AlphaAt(*toast, engine.clock.realtime - toast->shownAt);
+    if (alpha <= 0)
+        return;
+
+    const Vector2Int screen = ctx.renderer.OutputSize();
+    TextStyle style;
+    style.fontSize = FontSizeFor(screen);
+    style.alignment = TextAlignment::MiddleCenter;
+    style.wrap = true;
+    const float maxWidth = MaxTextWidthFor(screen);
+    if (toast->text != measuredText || style.fontSize != measuredFontSize ||
+        maxWidth != measuredWidth) {
+        measured = Fonts::Measure(toast->text, style, maxWidth);
+        measuredText = toast->text;
+        measuredFontSize = style.fontSize;
+        measuredWidth = maxWidth;
+    }
+
+    const Placement p = Place(screen, engine.safeArea(), measured);
+    DrawPanel(ctx, p.panel, p.cornerRadius, Color(PANEL.r, PANEL.g, PANEL.b, PANEL.a * alpha));
+    style.color = Color(1, 1, 1, alpha);
+    ctx.renderer.DrawText(toast->text, style, p.textBox);
+}
+
+void ToastView::DrawPanel(DrawContext& ctx, const Rect& panel, float radius, Color color) {
+    if (!corner)
+        corner = MakeCorner();
+    IRenderer& r = ctx.renderer;
+    // Pieces that never overlap, so the translucent panel has one even shade.
+    r.FillRect({panel.x + radius, panel.y, panel.width - 2 * radius, panel.height}, color);
+    r.FillRect({panel.x, panel.y + radius, radius, panel.height - 2 * radius}, color);
+    r.FillRect({panel.xMax() - radius, panel.y + radius, radius, panel.height - 2 * radius}, color);
+    const float half = CORNER_TEXELS / 2.0f;
+    r.DrawTexture(*corner, {0, 0, half, half}, {panel.x, panel.y, radius, radius}, color);
+    r.DrawTexture(*corner, {half, 0, half, half}, {panel.xMax() - radius, panel.y, radius, radius},
+                  color);
+    r.DrawTexture(*corner, {0, half, half, half}, {panel.x, panel.yMax() - radius, radius, radius},
+                  color);
+    r.DrawTexture(*corner, {half, half, half, half},
+                  {panel.xMax() - radius, panel.yMax() - radius, radius, radius}, color);
+}
+
+}  // namespace engine
