@@ -238,8 +238,6 @@ void Engine::ProcessSceneLoad() {
 }
 
 void Engine::Pause(bool paused) {
-    if (paused)
-        events->Clear();
     CollectBehaviours();
     for (Behaviour* b : walk) {
         if (b->isActiveAndEnabled())

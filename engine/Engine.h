@@ -82,7 +82,8 @@ public:
     Rect safeArea() const;
     void SetSafeArea(Rect area) { safeAreaRect = area; }
 
-    // The application going to the background (true) or coming back (false).
+    // The application going to the background (true) or coming back (false). Presses held
+    // across a pause stay with the event system, so their release still arrives afterwards.
     void Pause(bool paused);
     // Tells every behaviour that the application quits and tears the scenes down.
     void Quit();

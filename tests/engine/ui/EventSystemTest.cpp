@@ -217,7 +217,8 @@ TEST_F(EventSystemTest, ACancelIsAnUpWithoutAClick) {
     EXPECT_EQ((Journal{"a.Down(0)", "a.Up(0)"}), Take());
 }
 
-TEST_F(EventSystemTest, PausingCancelsEveryPressAndIgnoresThoseFingersAfterwards) {
+TEST_F(EventSystemTest, APressHeldAcrossAPauseStillEndsWithItsRelease) {
+    // The board's input hub forgets its fingers on pause but still expects their pointer-up.
     GameObject* a = MakeImage("a", nullptr, {0, 0, 100, 100});
     Presses(a);
     Drags(a);
@@ -226,14 +227,12 @@ TEST_F(EventSystemTest, PausingCancelsEveryPressAndIgnoresThoseFingersAfterwards
     Frame();
     Take();
     engine.Pause(true);
-    EXPECT_EQ((Journal{"a.Up(0)", "a.EndDrag(0)"}), Take());
     engine.Pause(false);
+    EXPECT_EQ(Journal{}, Take());
     Move({90, 50});
     Up({90, 50});
     Frame();
-    EXPECT_EQ(Journal{}, Take());
-    Tap({50, 50});
-    EXPECT_EQ((Journal{"a.Down(0)", "a.Up(0)", "a.Click(0)"}), Take());
+    EXPECT_EQ((Journal{"a.Drag(0)", "a.Up(0)", "a.Click(0)", "a.EndDrag(0)"}), Take());
 }
 
 TEST_F(EventSystemTest, DestroyingThePressedObjectDuringThePressIsSafe) {
