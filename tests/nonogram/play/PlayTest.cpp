@@ -85,7 +85,7 @@ TEST_F(PlayTest, AReleaseBeyondTheRightEdgeMarksUpToTheEdgeCell) {
 }
 
 TEST_F(PlayTest, InLifeModeAWrongFillCostsALifeAndTheLastOneFailsThePuzzle) {
-    Store(CORNER, {".....", ".....", ".....", ".....", "....."}, 2, 1, true);
+    ASSERT_TRUE(Store(CORNER, {".....", ".....", ".....", ".....", "....."}, 2, 1, true));
     Start(CORNER, {.lifeMode = true});
     // The second cell of row 1 is not in the picture: it turns wrong and the drag stops there;
     // the fill alone completes the row, whose empty cells are crossed.
@@ -123,7 +123,7 @@ const Rows DIAGONAL = {
 };
 
 TEST_F(PlayTest, FreeModeCompletesABoardThatSatisfiesTheCluesButDiffersFromThePicture) {
-    Store(DIAGONAL, {".....", ".....", ".....", ".....", "....."}, 2, 1, false);
+    ASSERT_TRUE(Store(DIAGONAL, {".....", ".....", ".....", ".....", "....."}, 2, 1, false));
     Start(DIAGONAL);
     Tap({1, 0});
     EXPECT_EQ(GameState::Play, game->gameState);
@@ -249,7 +249,7 @@ TEST_F(PlayTest, ThePadWrapsAtTheEdgesAndTheMarkButtonsMarkTheCursorCell) {
 }
 
 TEST_F(PlayTest, HoldingOWhileTheCursorMovesFillsUntilAMarkIsWrong) {
-    Store(CORNER, {".....", ".....", ".....", ".....", "....."}, 3, 1, true);
+    ASSERT_TRUE(Store(CORNER, {".....", ".....", ".....", ".....", "....."}, 3, 1, true));
     Start(CORNER, {.lifeMode = true, .autoCross = false});
     PressDirection(PadDir::Up);  // current on (0, 0)
     ReleaseDirection(PadDir::Up);
@@ -300,7 +300,7 @@ TEST_F(PlayTest, APadPressDuringADragCancelsTheDrag) {
 }
 
 TEST_F(PlayTest, AnUnfinishedFreeModePuzzleComesBackWithItsMarks) {
-    Store(CORNER, {"#....", ".....", "x....", ".....", "##x.."}, 1, 0, false);
+    ASSERT_TRUE(Store(CORNER, {"#....", ".....", "x....", ".....", "##x.."}, 1, 0, false));
     Start(CORNER, {.lifeMode = true});
     EXPECT_FALSE(Nonogram::NonogramSetting::LifeMode) << "the saved mode wins";
     EXPECT_FALSE(Nonogram::NonogramSetting::MapColor);

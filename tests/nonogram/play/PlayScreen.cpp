@@ -1,4 +1,4 @@
-#include "tests/nonogram/play/PlayFixture.h"
+#include "tests/nonogram/play/PlayScreen.h"
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -107,7 +107,7 @@ FakeCatalogue::FakeCatalogue(std::shared_ptr<engine::Texture> picture_, std::str
 
 FakeCatalogue::~FakeCatalogue() = default;
 
-PlayFixture::PlayFixture()
+PlayScreen::PlayScreen()
     : savedLifeMode(NonogramSetting::LifeMode),
       savedAutoCross(NonogramSetting::AutoCross),
       savedMapColor(NonogramSetting::MapColor),
@@ -119,7 +119,7 @@ PlayFixture::PlayFixture()
     Quillfen::DarkMode::SetUseDarkMode(false);
 }
 
-PlayFixture::~PlayFixture() {
+PlayScreen::~PlayScreen() {
     Quillfen::DarkMode::SetUseDarkMode(false);
     host.reset();
     catalogue.reset();
@@ -129,12 +129,12 @@ PlayFixture::~PlayFixture() {
     NonogramSetting::UseVibration = savedVibration;
 }
 
-Nonogram::NonogramProgressSaveController& PlayFixture::Progress() const {
+Nonogram::NonogramProgressSaveController& PlayScreen::Progress() const {
     return Nonogram::NonogramProgressSaveController::Instance();
 }
 
-void PlayFixture::Store(const Rows& picture, const Rows& board, int lifeCount, int hintCount,
-                        bool isLifeMode) {
+bool PlayScreen::Store(const Rows& picture, const Rows& board, int lifeCount, int hintCount,
+                       bool isLifeMode) {
     const int width = static_cast<int>(picture.front().size());
     const Nonogram::StageInfo stage("stage", width, static_cast<int>(picture.size()),
                                     static_cast<Nonogram::StageInfo::SizeType>(width));
@@ -149,12 +149,14 @@ void PlayFixture::Store(const Rows& picture, const Rows& board, int lifeCount, i
     record.hintCount = hintCount;
     record.isLifeMode = isLifeMode;
     Progress().SetProgress(stage.uniqueKey, record);
-    ASSERT_TRUE(Progress().SaveSaveData());
+    if (!Progress().SaveSaveData())
+        return false;
     // Read back from the file, as the next session would.
     Progress().LoadSaveData();
+    return true;
 }
 
-void PlayFixture::Start(const Rows& picture, PlaySettings settings) {
+void PlayScreen::Start(const Rows& picture, PlaySettings settings) {
     NonogramSetting::LifeMode = settings.lifeMode;
     NonogramSetting::AutoCross = settings.autoCross;
     NonogramSetting::UseVibration = settings.vibration;
@@ -165,7 +167,7 @@ void PlayFixture::Start(const Rows& picture, PlaySettings settings) {
     Frame();
 }
 
-void PlayFixture::Build() {
+void PlayScreen::Build() {
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<engine::CanvasScaler>();
     canvas->AddComponent<engine::Canvas>();
@@ -328,33 +330,33 @@ void PlayFixture::Build() {
     game->playWrongSound = [this] { ++wrongSounds; };
 }
 
-void PlayFixture::Frame(int count) {
+void PlayScreen::Frame(int count) {
     host->Step(count);
 }
 
-Vector2 PlayFixture::CellCenter(engine::Vector2Int cell) const {
+Vector2 PlayScreen::CellCenter(engine::Vector2Int cell) const {
     const engine::Rect field = input->inputField->WorldRect();
     const float size = field.width / static_cast<float>(std::max(game->width, game->height));
     return {field.x + (cell.x + 0.5f) * size, field.y + (cell.y + 0.5f) * size};
 }
 
-Vector2 PlayFixture::Center(const GameObject* object) const {
+Vector2 PlayScreen::Center(const GameObject* object) const {
     return object->transform().WorldRect().center();
 }
 
-void PlayFixture::Press(int finger, Vector2 at) {
+void PlayScreen::Press(int finger, Vector2 at) {
     host->engine().input.QueuePointer({PointerInput::Type::Down, finger, at});
 }
 
-void PlayFixture::Move(int finger, Vector2 to) {
+void PlayScreen::Move(int finger, Vector2 to) {
     host->engine().input.QueuePointer({PointerInput::Type::Move, finger, to});
 }
 
-void PlayFixture::Release(int finger, Vector2 at) {
+void PlayScreen::Release(int finger, Vector2 at) {
     host->engine().input.QueuePointer({PointerInput::Type::Up, finger, at});
 }
 
-void PlayFixture::Drag(engine::Vector2Int from, engine::Vector2Int to, int finger) {
+void PlayScreen::Drag(engine::Vector2Int from, engine::Vector2Int to, int finger) {
     Press(finger, CellCenter(from));
     Frame();
     engine::Vector2Int at = from;
@@ -368,24 +370,24 @@ void PlayFixture::Drag(engine::Vector2Int from, engine::Vector2Int to, int finge
     Frame();
 }
 
-void PlayFixture::Click(const GameObject* button, int finger) {
+void PlayScreen::Click(const GameObject* button, int finger) {
     Press(finger, Center(button));
     Frame();
     Release(finger, Center(button));
     Frame();
 }
 
-void PlayFixture::PressDirection(PadDir dir, int finger) {
+void PlayScreen::PressDirection(PadDir dir, int finger) {
     Press(finger, Center(directionButtons[static_cast<int>(dir)]));
     Frame();
 }
 
-void PlayFixture::ReleaseDirection(PadDir dir, int finger) {
+void PlayScreen::ReleaseDirection(PadDir dir, int finger) {
     Release(finger, Center(directionButtons[static_cast<int>(dir)]));
     Frame();
 }
 
-Rows PlayFixture::Board() const {
+Rows PlayScreen::Board() const {
     const auto& cells = checker->cellStates;
     Rows rows;
     for (size_t y = cells.size(); y-- > 0;) {
@@ -397,7 +399,7 @@ Rows PlayFixture::Board() const {
     return rows;
 }
 
-engine::Color PlayFixture::Texel(engine::Vector2Int cell) const {
+engine::Color PlayScreen::Texel(engine::Vector2Int cell) const {
     return renderer->mapTexture->GetPixel(cell.x, cell.y);
 }
 
