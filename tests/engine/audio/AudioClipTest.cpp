@@ -9,24 +9,17 @@
 #include "engine/AssetStore.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "tests/engine/audio/ToneOgg.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WavBytes.h"
 
 namespace {
 
+using audiotest::ToneOgg;
 using engine::AudioClip;
 using engine::LogLevel;
 using testing_support::WavBytes;
-
-// Half a second of a 440 Hz tone, 8 kHz mono Ogg Vorbis, made with
-// `sox -n -r 8000 -c 1 -C -1 tone.ogg synth 0.5 sine 440`.
-std::vector<uint8_t> ToneOgg() {
-    auto bytes =
-        engine::Files::ReadAllBytes(std::filesystem::path(__FILE__).parent_path() / "tone.ogg");
-    EXPECT_TRUE(bytes.has_value());
-    return bytes.value_or(std::vector<uint8_t>{});
-}
 
 void PutU32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i)
