@@ -1,0 +1,124 @@
+#include "framework/localization/LocalizationMgr.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/AssetStore.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/device/Device.h"
+#include "framework/storage/PlayerPrefsDatas.h"
+#include "nlohmann/json.hpp"
+
+namespace Quillfen::Localization {
+
+namespace {
+
+bool listenersReset = false;
+
+// The listeners of one run must not hear the next run's changes.
+void ResetListenersAtShutdown() {
+    if (listenersReset || !engine::Engine::Exists())
+        return;
+    listenersReset = true;
+    engine::Engine::Current().AtShutdown([] {
+        LocalizationMgr::OnLanguageChanged.Clear();
+        listenersReset = false;
+    });
+}
+
+// A cell with no text is the same as no cell: the text shows its key.
+std::optional<std::string> Cell(const nlohmann::json& row, const char* column) {
+    auto it = row.find(column);
+    if (it == row.end() || !it->is_string() || it->get_ref<const std::string&>().empty())
+        return std::nullopt;
+    return it->get<std::string>();
+}
+
+}  // namespace
+
+LocalizationMgr::LocalizationMgr() : validLanguages{Language::English, Language::Korean} {
+    ResetListenersAtShutdown();
+}
+
+void LocalizationMgr::Init() {
+    LoadTable();
+    SetUpLanguage();
+}
+
+void LocalizationMgr::LoadTable() {
+    localizationDatas.clear();
+    const std::string asset = std::exchange(localizationAsset, std::string());
+    const std::optional<std::string> text = engine::AssetStore::LoadText(asset);
+    if (!text) {
+        engine::Log::Warning("String table \"" + asset +
+                             "\" could not be loaded; texts show their keys");
+        return;
+    }
+    const nlohmann::json table = nlohmann::json::parse(*text, nullptr, false);
+    if (!table.is_array()) {
+        engine::Log::Warning("String table \"" + asset +
+                             "\" is not a list of rows; texts show their keys");
+        return;
+    }
+    int skipped = 0;
+    for (const nlohmann::json& row : table) {
+        const std::optional<std::string> key = row.is_object() ? Cell(row, "key") : std::nullopt;
+        if (!key) {
+            ++skipped;
+            continue;
+        }
+        std::map<Language, std::string> texts;
+        if (auto english = Cell(row, "english"))
+            texts[Language::English] = std::move(*english);
+        if (auto korean = Cell(row, "korean"))
+            texts[Language::Korean] = std::move(*korean);
+        // The first row of a key wins, as a reader of the table would expect.
+        if (!localizationDatas.try_emplace(*key, std::move(texts)).second) {
+            engine::Log::Warning("String table \"" + asset + "\" holds the key \"" + *key +
+                                 "\" more than once; the first row is used");
+        }
+    }
+    if (skipped > 0) {
+        engine::Log::Warning("String table \"" + asset + "\": skipped " + std::to_string(skipped) +
+                             " rows without a key");
+    }
+}
+
+void LocalizationMgr::SetUpLanguage() {
+    const Language saved = SavedLanguage();
+    if (saved != Language::Unknown) {
+        // A stored choice stays in force even if the device's language changed since.
+        currentLanguage = saved;
+        return;
+    }
+    const Language system = engine::Device::GetSystemLanguage();
+    ChangeLanguage(validLanguages.contains(system) ? system : DEFAULT_LANGUAGE);
+}
+
+std::string LocalizationMgr::GetString(const std::string& key) const {
+    auto row = localizationDatas.find(key);
+    if (row == localizationDatas.end())
+        return key;
+    auto text = row->second.find(currentLanguage);
+    return text == row->second.end() ? key : text->second;
+}
+
+LocalizationMgr::Language LocalizationMgr::SavedLanguage() const {
+    return static_cast<Language>(
+        PlayerPrefsDatas::GetIntData(SAVED_LANGUAGE_KEY, static_cast<int>(Language::Unknown)));
+}
+
+void LocalizationMgr::SetSavedLanguage(Language language) {
+    PlayerPrefsDatas::SetIntData(SAVED_LANGUAGE_KEY, static_cast<int>(language));
+}
+
+void LocalizationMgr::ChangeLanguage(Language language) {
+    if (language == currentLanguage)
+        return;
+    currentLanguage = language;
+    SetSavedLanguage(language);
+    OnLanguageChanged.Invoke(language);
+}
+
+}  // namespace Quillfen::Localization
