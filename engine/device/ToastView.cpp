@@ -87,6 +87,21 @@ ToastView::Placement ToastView::Place(Vector2Int screen, const Rect& safeArea, V
     return p;
 }
 
+ToastView::Placement ToastView::PlacementFor(const std::string& text, Vector2Int screen,
+                                             const Rect& safeArea) {
+    const float fontSize = FontSizeFor(screen);
+    const float maxWidth = MaxTextWidthFor(screen);
+    if (text != measuredText || fontSize != measuredFontSize || maxWidth != measuredWidth) {
+        TextStyle style;
+        style.fontSize = fontSize;
+        measured = Fonts::Measure(text, style, maxWidth);
+        measuredText = text;
+        measuredFontSize = fontSize;
+        measuredWidth = maxWidth;
+    }
+    return Place(screen, safeArea, measured);
+}
+
 void ToastView::LateUpdate() {
     GameObject* object = gameObject();
     if (object->parent() == nullptr)
@@ -103,21 +118,10 @@ void ToastView::Draw(DrawContext& ctx) {
         return;
 
     const Vector2Int screen = ctx.renderer.OutputSize();
-    TextStyle style;
-    style.fontSize = FontSizeFor(screen);
-    style.alignment = TextAlignment::MiddleCenter;
-    style.wrap = true;
-    const float maxWidth = MaxTextWidthFor(screen);
-    if (toast->text != measuredText || style.fontSize != measuredFontSize ||
-        maxWidth != measuredWidth) {
-        measured = Fonts::Measure(toast->text, style, maxWidth);
-        measuredText = toast->text;
-        measuredFontSize = style.fontSize;
-        measuredWidth = maxWidth;
-    }
-
-    const Placement p = Place(screen, engine.safeArea(), measured);
+    const Placement p = PlacementFor(toast->text, screen, engine.safeArea());
     DrawPanel(ctx, p.panel, p.cornerRadius, Color(PANEL.r, PANEL.g, PANEL.b, PANEL.a * alpha));
+    TextStyle style;
+    style.fontSize = p.fontSize;
     style.color = Color(1, 1, 1, alpha);
     ctx.renderer.DrawText(toast->text, style, p.textBox);
 }

@@ -36,6 +36,8 @@ public:
     static float FontSizeFor(Vector2Int screen);
     static float MaxTextWidthFor(Vector2Int screen);
     static Placement Place(Vector2Int screen, const Rect& safeArea, Vector2 textSize);
+    // The placement of this text with the installed fonts.
+    Placement PlacementFor(const std::string& text, Vector2Int screen, const Rect& safeArea);
 
 protected:
     // Kept the last root, so scenes and overlays made after it still draw below.
