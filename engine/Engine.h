@@ -8,6 +8,7 @@
 // frame, and last a scene load that was asked for.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,7 +55,8 @@ public:
     Scene& ActiveScene() { return *active; }
     Scene& PersistentScene() { return *persistent; }
     // The loaded scenes in walking order: the active one, then the persistent one.
-    std::vector<Scene*> LoadedScenes() { return {active.get(), persistent.get()}; }
+    // An array, not a vector: the frame loop walks it several times a frame and must not allocate.
+    std::array<Scene*, 2> LoadedScenes() { return {active.get(), persistent.get()}; }
 
     // Every component of type T on objects of the loaded scenes, in hierarchy order.
     template <typename T>
