@@ -1,0 +1,120 @@
+// Benchmarks of the puzzle core on a 20 x 20 play screen: a full-row drag with its line checks
+// and one texture upload, every line check, building the map and clues from a picture, a pad
+// sweep over the whole board, and one frame of a held drag. The held drag also counts the heap
+// allocations of each frame, which must stay at zero.
+#include <benchmark/benchmark.h>
+
+#include "bench/AllocationCounter.h"
+#include "engine/Engine.h"
+#include "tests/nonogram/play/PlayScreen.h"
+
+namespace {
+
+using play_test::PlayScreen;
+using play_test::Rows;
+namespace Nonogram = Quillfen::Nonogram;
+
+// A 20 x 20 picture with clues of several runs in every line.
+Rows Picture20() {
+    Rows rows;
+    for (int y = 0; y < 20; ++y) {
+        std::string row;
+        for (int x = 0; x < 20; ++x)
+            row += ((x * 7 + y * 3) % 5 < 3) ? '#' : '.';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Free mode, so a drag that starts on a fill erases and the board can be put back each time.
+void StartFree(PlayScreen& screen, bool autoCross) {
+    screen.Start(Picture20(), {.lifeMode = false, .autoCross = autoCross, .vibration = false});
+}
+
+void BM_FullRowDragFillAndErase(benchmark::State& state) {
+    PlayScreen screen;
+    StartFree(screen, state.range(0) != 0);
+    Nonogram::LogicChecker& checker = *screen.checker;
+    const int row = 7;
+    for (auto _ : state) {
+        checker.CheckTouchCells(Nonogram::Direction::Right, {0, row}, 20);
+        checker.CheckTouchCells(Nonogram::Direction::Right, {0, row}, 20);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+    state.SetLabel("items = drags of 20 cells");
+}
+BENCHMARK(BM_FullRowDragFillAndErase)->Arg(0)->ArgName("autoCross");
+
+void BM_AllCheckLogicGroup(benchmark::State& state) {
+    PlayScreen screen;
+    StartFree(screen, false);
+    for (auto _ : state)
+        screen.lines->AllCheckLogicGroup();
+}
+BENCHMARK(BM_AllCheckLogicGroup);
+
+void BM_MapAndCluesFromPicture(benchmark::State& state) {
+    PlayScreen screen;
+    StartFree(screen, false);
+    const Nonogram::StageInfo& stage = screen.catalogue->stage;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            Nonogram::NonogramRenderer::CreateNonogramMapWidthStageInfo(stage));
+}
+BENCHMARK(BM_MapAndCluesFromPicture);
+
+// O held, the cursor stepped over all 400 cells row by row; the sweep marks each cell, and the
+// next sweep erases it again.
+void BM_PadSweep(benchmark::State& state) {
+    PlayScreen screen;
+    StartFree(screen, false);
+    screen.PressDirection(play_test::PadDir::Right);
+    screen.ReleaseDirection(play_test::PadDir::Right);
+    Nonogram::PadControllState& pad = *screen.pad;
+    for (auto _ : state) {
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                pad.MoveSelectedCellGrid(play_test::PadDir::Right);
+                pad.CheckSelectedCell();
+            }
+            pad.MoveSelectedCellGrid(play_test::PadDir::Up);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 400);
+    state.SetLabel("items = cells");
+}
+BENCHMARK(BM_PadSweep);
+
+// One frame with a finger held on the board and moved to the next cell along a row and back:
+// the event system, the drag handler, the highlight and the label, without drawing.
+void BM_HeldDragFrame(benchmark::State& state) {
+    PlayScreen screen;
+    StartFree(screen, false);
+    engine::Engine& engine = screen.host->engine();
+    screen.Press(0, screen.CellCenter({0, 3}));
+    engine.Frame(PlayScreen::FRAME, nullptr);
+    // Warm up: the first moves may size the engine's buffers once.
+    for (int x = 0; x < 20; ++x) {
+        screen.Move(0, screen.CellCenter({x, 3}));
+        engine.Frame(PlayScreen::FRAME, nullptr);
+    }
+    int x = 0;
+    int step = 1;
+    long frames = 0;
+    const long before = bench::AllocationCount();
+    for (auto _ : state) {
+        x += step;
+        if (x == 19 || x == 0)
+            step = -step;
+        screen.Move(0, screen.CellCenter({x, 3}));
+        engine.Frame(PlayScreen::FRAME, nullptr);
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_HeldDragFrame);
+
+}  // namespace
+
+BENCHMARK_MAIN();
