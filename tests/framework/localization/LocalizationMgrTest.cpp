@@ -1,0 +1,248 @@
+#include "framework/localization/LocalizationMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/AssetStore.h"
+#include "engine/Engine.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/device/Device.h"
+#include "engine/device/RecordingDeviceServices.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDataFolder.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using engine::PlayerPrefs;
+using engine::SystemLanguage;
+using Quillfen::Localization::LocalizationMgr;
+
+constexpr const char* KEY = "LocalizationSavedLanguage";
+
+constexpr const char* TABLE = R"([
+  {"key": "noHint", "english": "No hints left.", "korean": "남은 힌트가 없습니다.", "japanese": "ヒントがありません。"},
+  {"key": "ad_loading", "english": "Not ready.", "korean": "준비 중입니다.", "japanese": ""}
+])";
+
+class LocalizationMgrTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::AssetStore::SetRoot(assets.Path());
+        WriteTable(TABLE);
+        engine::Device::Install(device);
+        engine.emplace();
+    }
+    void TearDown() override {
+        engine.reset();
+        engine::Device::Install(nullptr);
+        engine::AssetStore::SetRoot({});
+    }
+
+    void WriteTable(const std::string& text) { std::ofstream(assets / "strings.json") << text; }
+
+    // Ends this run and starts the next, with the preferences read back from their file.
+    void Restart() {
+        engine.reset();
+        PlayerPrefs::Unload();
+        PlayerPrefs::Load();
+        engine.emplace();
+    }
+
+    // Starts the manager, recording the languages it announces.
+    LocalizationMgr& Start() {
+        LocalizationMgr::OnLanguageChanged.Add(
+            [this](SystemLanguage language) { announced.push_back(language); });
+        return *LocalizationMgr::Instance();
+    }
+
+    testing_support::TempDataFolder prefs;
+    testing_support::TempFolder assets;
+    std::shared_ptr<engine::RecordingDeviceServices> device =
+        std::make_shared<engine::RecordingDeviceServices>();
+    std::optional<engine::Engine> engine;
+    std::vector<SystemLanguage> announced;
+};
+
+TEST_F(LocalizationMgrTest, AFirstRunOnAKoreanDeviceChoosesKoreanAndStoresIt) {
+    device->systemLanguage = SystemLanguage::Korean;
+    LocalizationMgr& mgr = Start();
+    EXPECT_EQ(SystemLanguage::Korean, mgr.CurrentLanguage());
+    EXPECT_EQ(23, PlayerPrefs::GetInt(KEY, -1));
+    EXPECT_EQ(std::vector<SystemLanguage>{SystemLanguage::Korean}, announced);
+    EXPECT_EQ("남은 힌트가 없습니다.", mgr.GetString("noHint"));
+}
+
+TEST_F(LocalizationMgrTest, AFirstRunOnAnyOtherDeviceChoosesEnglish) {
+    for (SystemLanguage system : {SystemLanguage::French, SystemLanguage::Japanese,
+                                  SystemLanguage::English, SystemLanguage::Unknown}) {
+        SCOPED_TRACE(static_cast<int>(system));
+        PlayerPrefs::DeleteAll();
+        Restart();
+        announced.clear();
+        device->systemLanguage = system;
+        LocalizationMgr& mgr = Start();
+        EXPECT_EQ(SystemLanguage::English, mgr.CurrentLanguage());
+        EXPECT_EQ(10, PlayerPrefs::GetInt(KEY, -1));
+        EXPECT_EQ(std::vector<SystemLanguage>{SystemLanguage::English}, announced);
+        EXPECT_EQ("No hints left.", mgr.GetString("noHint"));
+    }
+}
+
+TEST_F(LocalizationMgrTest, ALaterRunKeepsTheStoredLanguageWhateverTheDeviceSays) {
+    device->systemLanguage = SystemLanguage::Korean;
+    Start();
+    Restart();
+    announced.clear();
+    device->systemLanguage = SystemLanguage::English;
+    LocalizationMgr& mgr = Start();
+    EXPECT_EQ(SystemLanguage::Korean, mgr.CurrentLanguage());
+    EXPECT_TRUE(announced.empty()) << "a kept language is not announced again";
+    EXPECT_EQ(23, PlayerPrefs::GetInt(KEY, -1));
+}
+
+TEST_F(LocalizationMgrTest, AStoredLanguageWithoutTextsIsKeptAndShowsKeys) {
+    for (int stored : {22, 14, 0, 9999}) {
+        SCOPED_TRACE(stored);
+        PlayerPrefs::SetInt(KEY, stored);
+        Restart();
+        announced.clear();
+        LocalizationMgr& mgr = Start();
+        EXPECT_EQ(stored, static_cast<int>(mgr.CurrentLanguage()));
+        EXPECT_EQ("noHint", mgr.GetString("noHint"));
+        EXPECT_TRUE(announced.empty());
+    }
+}
+
+TEST_F(LocalizationMgrTest, AKeyNoRowHoldsComesBackUnchanged) {
+    testing_support::LogCapture log;
+    LocalizationMgr& mgr = Start();
+    EXPECT_EQ("HowTo9", mgr.GetString("HowTo9"));
+    EXPECT_EQ("", mgr.GetString(""));
+    EXPECT_EQ("NOHINT", mgr.GetString("NOHINT"));
+    EXPECT_TRUE(log.lines.empty()) << "a missing key is not worth a log line";
+}
+
+TEST_F(LocalizationMgrTest, ChangingToTheCurrentLanguageDoesNothing) {
+    device->systemLanguage = SystemLanguage::Korean;
+    LocalizationMgr& mgr = Start();
+    PlayerPrefs::DeleteKey(KEY);
+    announced.clear();
+    mgr.ChangeLanguage(SystemLanguage::Korean);
+    EXPECT_FALSE(PlayerPrefs::HasKey(KEY)) << "nothing stored";
+    EXPECT_TRUE(announced.empty());
+}
+
+TEST_F(LocalizationMgrTest, ChangingLanguageStoresItAnnouncesItAndSwitchesTheTexts) {
+    LocalizationMgr& mgr = Start();
+    announced.clear();
+    struct Case {
+        SystemLanguage language;
+        const char* noHint;
+    };
+    const Case cases[] = {
+        {SystemLanguage::Korean, "남은 힌트가 없습니다."},
+        {SystemLanguage::Japanese, "noHint"},  // the japanese column is never loaded
+        {SystemLanguage::English, "No hints left."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.language));
+        mgr.ChangeLanguage(c.language);
+        EXPECT_EQ(c.language, mgr.CurrentLanguage());
+        EXPECT_EQ(static_cast<int>(c.language), PlayerPrefs::GetInt(KEY, -1));
+        EXPECT_EQ(c.language, announced.back());
+        EXPECT_EQ(c.noHint, mgr.GetString("noHint"));
+    }
+    EXPECT_EQ(3u, announced.size());
+}
+
+TEST_F(LocalizationMgrTest, SavedLanguageReadsUnknownUntilOneIsChosen) {
+    PlayerPrefs::SetInt(KEY, 10);
+    LocalizationMgr& mgr = Start();
+    PlayerPrefs::DeleteKey(KEY);
+    EXPECT_EQ(SystemLanguage::Unknown, mgr.SavedLanguage());
+    mgr.SetSavedLanguage(SystemLanguage::Korean);
+    EXPECT_EQ(23, PlayerPrefs::GetInt(KEY, -1));
+    EXPECT_EQ(SystemLanguage::English, mgr.CurrentLanguage()) << "writing the preference only";
+}
+
+TEST_F(LocalizationMgrTest, OnlyEnglishAndKoreanMayBeChosenFromTheDevice) {
+    EXPECT_EQ((std::set<SystemLanguage>{SystemLanguage::English, SystemLanguage::Korean}),
+              Start().ValidLanguages());
+    EXPECT_EQ(SystemLanguage::English, LocalizationMgr::DEFAULT_LANGUAGE);
+}
+
+TEST_F(LocalizationMgrTest, ADamagedTableIsWarnedAboutAndTextsShowTheirKeys) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> table;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt},
+        {"empty file", ""},
+        {"not JSON", "key\tenglish\tkorean\njunk"},
+        {"cut short", R"([{"key": "noHint", "english": "No hi)"},
+        {"an object, not rows", R"({"noHint": "No hints left."})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(assets / "strings.json");
+        if (c.table)
+            WriteTable(*c.table);
+        Restart();
+        testing_support::LogCapture log;
+        LocalizationMgr& mgr = Start();
+        EXPECT_GE(log.Count(engine::LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains("strings"));
+        EXPECT_EQ("noHint", mgr.GetString("noHint"));
+        EXPECT_EQ(SystemLanguage::English, mgr.CurrentLanguage()) << "the language is still set";
+    }
+}
+
+TEST_F(LocalizationMgrTest, BadRowsAreSkippedAndTheGoodOnesStillServe) {
+    WriteTable(R"([
+      42,
+      {"english": "no key"},
+      {"key": 7, "english": "a number for a key"},
+      {"key": "noHint", "english": "No hints left.", "korean": ["not", "text"]},
+      {"key": "ad_loading", "english": "", "korean": "준비 중입니다."},
+      {"key": "noHint", "english": "a second row"}
+    ])");
+    Restart();
+    testing_support::LogCapture log;
+    LocalizationMgr& mgr = Start();
+    EXPECT_EQ("No hints left.", mgr.GetString("noHint")) << "the first row of a key wins";
+    EXPECT_EQ("ad_loading", mgr.GetString("ad_loading")) << "an empty text shows the key";
+    EXPECT_TRUE(log.Contains("skipped 3 rows"));
+    EXPECT_TRUE(log.Contains("\"noHint\" more than once"));
+
+    mgr.ChangeLanguage(SystemLanguage::Korean);
+    EXPECT_EQ("noHint", mgr.GetString("noHint"));
+    EXPECT_EQ("준비 중입니다.", mgr.GetString("ad_loading"));
+}
+
+TEST_F(LocalizationMgrTest, ListenersOfOneRunDoNotHearTheNext) {
+    Start();
+    Restart();
+    EXPECT_TRUE(LocalizationMgr::OnLanguageChanged.Empty());
+}
+
+TEST_F(LocalizationMgrTest, TheCompiledGameTableServesTheKeysTheGameLooksUp) {
+    engine::AssetStore::SetRoot({});
+    Restart();
+    LocalizationMgr& mgr = Start();
+    for (SystemLanguage language : {SystemLanguage::English, SystemLanguage::Korean}) {
+        mgr.ChangeLanguage(language);
+        for (const char* key : {"noHint", "ad_loading", "HowTo1", "HowTo8"}) {
+            SCOPED_TRACE(std::string(key) + " in " + std::to_string(static_cast<int>(language)));
+            EXPECT_NE(key, mgr.GetString(key));
+        }
+    }
+}
+
+}  // namespace
