@@ -1,6 +1,7 @@
-// The game's one light/dark switch and its broadcast. Every set raises DrakModeChangeAction with
-// the new value, also when the value does not change. Starts light in every run; the stored
-// preference is applied by whoever owns it. Main thread only.
+// The one switch between the light and the dark look, and its broadcast. Every set of the
+// switch is broadcast, also one that does not change it, so listeners may use it to redraw.
+// The switch is light at the start of every run: it resets when the engine shuts down. The
+// stored "DarkMode" preference is the options popup's business, not this class's.
 #pragma once
 
 #include "engine/Event.h"
@@ -9,16 +10,18 @@ namespace Quillfen {
 
 class DarkMode {
 public:
+    // Subscribers get the new value.
     static inline engine::Event<bool> DrakModeChangeAction;
 
     static bool UseDarkMode() { return useDarkMode; }
-    static void SetUseDarkMode(bool value) {
-        useDarkMode = value;
-        DrakModeChangeAction.Invoke(value);
-    }
+    // Stores the value, then raises DrakModeChangeAction with it.
+    static void SetUseDarkMode(bool value);
 
 private:
+    static void TrackRun();
+
     static inline bool useDarkMode = false;
+    static inline bool resetAtShutdown = false;
 };
 
 }  // namespace Quillfen

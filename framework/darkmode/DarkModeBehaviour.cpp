@@ -6,13 +6,15 @@ namespace Quillfen {
 
 void DarkModeBehaviour::OnEnable() {
     const bool now = DarkMode::UseDarkMode();
-    if (!darkMode.has_value() || *darkMode != now)
+    if (darkMode != now)
         DarkModeChanged(now);
-    listener = DarkMode::DrakModeChangeAction.Add([this](bool value) { DarkModeChanged(value); });
+    subscription =
+        DarkMode::DrakModeChangeAction.Add([this](bool value) { DarkModeChanged(value); });
 }
 
 void DarkModeBehaviour::OnDisable() {
-    DarkMode::DrakModeChangeAction.Remove(listener);
+    DarkMode::DrakModeChangeAction.Remove(subscription);
+    subscription = 0;
 }
 
 }  // namespace Quillfen

@@ -1,7 +1,10 @@
-// The base of components that swap one element's look with the dark-mode switch. While active
-// they follow every broadcast; when they become active they catch up, but only if the switch
-// differs from the look they applied last, so showing an element again redoes no work.
-// A derived DarkModeChanged records the mode it applied in `darkMode`.
+// The base of the components that give one element its light or dark look. While active they
+// follow DarkMode's broadcast; when they become active they catch up with the switch, but only
+// when it differs from the look they applied last, so an element shown again after the switch
+// went there and back does no work.
+//
+// Set a component's fields before its object becomes active (scenes build such objects
+// inactive): the first look is applied on activation.
 #pragma once
 
 #include <optional>
@@ -17,11 +20,11 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    // The mode last applied; empty until the first application.
+    // The look last applied; empty until the first.
     std::optional<bool> darkMode;
 
 private:
-    engine::Event<bool>::Id listener = 0;
+    engine::Event<bool>::Id subscription = 0;
 };
 
 }  // namespace Quillfen

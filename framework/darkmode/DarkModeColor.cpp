@@ -1,16 +1,19 @@
 #include "framework/darkmode/DarkModeColor.h"
 
 #include "engine/GameObject.h"
-#include "engine/ui/Graphic.h"
+#include "engine/Log.h"
 
 namespace Quillfen {
 
-void DarkModeColor::DarkModeChanged(bool mode) {
-    if (graphic == nullptr)
+void DarkModeColor::DarkModeChanged(bool dark) {
+    if (!graphic)
         graphic = gameObject()->GetComponent<engine::Graphic>();
-    if (graphic != nullptr)
-        graphic->color = mode ? darkModeColor : lightModeColor;
-    darkMode = mode;
+    if (!graphic) {
+        engine::Log::Warning("DarkModeColor on \"" + gameObject()->name + "\" has no graphic");
+        return;
+    }
+    graphic->color = dark ? darkModeColor : lightModeColor;
+    darkMode = dark;
 }
 
 }  // namespace Quillfen

@@ -1,13 +1,11 @@
-// Gives one drawable (an image or a text label) its light or dark colour. Without a configured
-// graphic it uses the first one on its own object, found at the first application.
+// Gives an image or a text label the colour of the current look. Without a graphic set, it uses
+// the graphic on its own object, found at the first application.
 #pragma once
 
 #include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/ui/Graphic.h"
 #include "framework/darkmode/DarkModeBehaviour.h"
-
-namespace engine {
-class Graphic;
-}
 
 namespace Quillfen {
 
@@ -15,7 +13,7 @@ class DarkModeColor : public DarkModeBehaviour {
 public:
     engine::Color darkModeColor = engine::Color::White();
     engine::Color lightModeColor = engine::Color::Black();
-    engine::Graphic* graphic = nullptr;
+    engine::Weak<engine::Graphic> graphic;
 
     void DarkModeChanged(bool darkMode) override;
 };

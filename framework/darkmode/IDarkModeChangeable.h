@@ -1,4 +1,4 @@
-// Something that shows a light and a dark look.
+// Something that shows a light and a dark look and is told which one to show.
 #pragma once
 
 namespace Quillfen {
