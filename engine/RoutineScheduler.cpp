@@ -24,10 +24,12 @@ RoutineId RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     state->owner = owner;
     state->root = std::move(routine);
     RoutineState& ref = *state;
+    const RoutineId id = ref.id;
     routines.push_back(std::move(state));
     Resume(ref, ref.root.handle);
+    // A routine that ends in its first run is freed here.
     Sweep();
-    return ref.id;
+    return id;
 }
 
 void RoutineScheduler::Resume(RoutineState& state, std::coroutine_handle<> h) {
