@@ -4,7 +4,8 @@
 // went there and back does no work.
 //
 // Set a component's fields before its object becomes active (scenes build such objects
-// inactive): the first look is applied on activation.
+// inactive): the first look is applied on activation. A derived component that overrides
+// OnEnable or OnDisable calls the base first.
 #pragma once
 
 #include <optional>
