@@ -9,13 +9,29 @@
 
 namespace Quillfen {
 
+namespace {
+
+// While this object is being activated its children are not yet marked active, so whether a
+// scaler below counts as active is read from the objects' own flags up to this one.
+bool ActiveBelow(const engine::GameObject* object, const engine::GameObject* top) {
+    for (; object != top; object = object->parent()) {
+        if (!object->activeSelf())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void CanvasScalerSetter::Awake() {
     const float match =
         ScreenShape::IsTallerThan9By16(engine::Engine::Current().screenSize) ? 0 : 1;
     std::vector<engine::CanvasScaler*> scalers;
-    gameObject()->GetComponentsInChildren(scalers);
-    for (engine::CanvasScaler* scaler : scalers)
-        scaler->matchWidthOrHeight = match;
+    gameObject()->GetComponentsInChildren(scalers, true);
+    for (engine::CanvasScaler* scaler : scalers) {
+        if (ActiveBelow(scaler->gameObject(), gameObject()))
+            scaler->matchWidthOrHeight = match;
+    }
 }
 
 }  // namespace Quillfen
