@@ -3,16 +3,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "framework/utilities/UIExtension.h"
 #include "nonogram/LogicText.h"
 
 namespace Quillfen::Nonogram {
 
 namespace {
-
-// Only the alpha changes, so a two-digit clue keeps its colour when it dims.
-void SetAlpha(LogicText& label, float alpha) {
-    label.color.a = alpha;
-}
 
 void SetShown(engine::GameObject* object, bool shown) {
     if (object != nullptr)
@@ -77,13 +73,13 @@ int LogicGroupViewControll::LifeModeCompleteCheck(const std::vector<Logic>& logi
     while (i < solution.size() && j < logics.size()) {
         if (solution[i].PerfectCompare(logics[j])) {
             if (i < logicTexts.size())
-                SetAlpha(*logicTexts[i], DIMMED_ALPHA);
+                UIExtension::SetAlpha(*logicTexts[i], DIMMED_ALPHA);
             ++i;
             ++j;
             continue;
         }
         if (i < logicTexts.size())
-            SetAlpha(*logicTexts[i], 1);
+            UIExtension::SetAlpha(*logicTexts[i], 1);
         exact = false;
         if (solution[i].startIndex < logics[j].startIndex) {
             // This clue has no run at its place; the run may belong to a later clue.
@@ -125,7 +121,7 @@ int LogicGroupViewControll::NoLifeModeCompleteCheck(const std::vector<Logic>& lo
     if (r != 0) {
         const float alpha = r > 0 ? DIMMED_ALPHA : 1;
         for (LogicText* label : logicTexts)
-            SetAlpha(*label, alpha);
+            UIExtension::SetAlpha(*label, alpha);
         SetShown(completeImage, r > 0);
     }
     return r;
