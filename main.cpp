@@ -1,6 +1,7 @@
-#include <cstdio>
+#include "engine/backend/Launcher.h"
+#include "game/app/GameStart.h"
 
-int main() {
-    std::puts("Palomir");
-    return 0;
+int main(int argc, char** argv) {
+    return engine::Launcher::Main(
+        argc, argv, {"Palomir", PALOMIR_VERSION, Quillfen::Palomir::GameStart::Start});
 }

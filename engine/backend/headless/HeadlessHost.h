@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/IHost.h"
 #include "engine/Input.h"
 #include "engine/Texture.h"
 
@@ -25,7 +26,7 @@ namespace engine {
 class SdlFonts;
 class SdlRenderer;
 
-class HeadlessHost {
+class HeadlessHost final : public IHost {
 public:
     struct Options {
         Vector2Int size{576, 1024};
@@ -38,36 +39,38 @@ public:
     // off-screen renderer cannot be made.
     HeadlessHost();
     explicit HeadlessHost(Options options);
-    ~HeadlessHost();
+    ~HeadlessHost() override;
     HeadlessHost(const HeadlessHost&) = delete;
     HeadlessHost& operator=(const HeadlessHost&) = delete;
 
-    Engine& engine() { return *engineInstance; }
+    Engine& engine() override { return *engineInstance; }
     SdlRenderer& renderer() { return *sdlRenderer; }
     SdlFonts& fonts() { return *sdlFonts; }
 
     // Runs whole frames of frameSeconds each, drawing every one.
-    void Step(int frames = 1);
+    void Step(int frames = 1) override;
     // Runs as many frames as it takes for at least `seconds` to pass.
     void Wait(double seconds);
 
     // Queued for the next frame. Coordinates from the top left, see above.
-    void PointerDown(int pointerId, float x, float y, PointerButton button = PointerButton::Left);
-    void PointerMove(int pointerId, float x, float y);
-    void PointerUp(int pointerId, float x, float y, PointerButton button = PointerButton::Left);
-    void Key(KeyCode key, bool down);
+    void PointerDown(int pointerId, float x, float y,
+                     PointerButton button = PointerButton::Left) override;
+    void PointerMove(int pointerId, float x, float y) override;
+    void PointerUp(int pointerId, float x, float y,
+                   PointerButton button = PointerButton::Left) override;
+    void Key(KeyCode key, bool down) override;
     // A mouse click at one point: down, a frame, up, a frame. Takes two frames.
     void Tap(float x, float y);
 
     // What the last frame drew.
-    std::shared_ptr<Texture> Screenshot() const;
+    std::shared_ptr<Texture> Screenshot() const override;
     // Throws std::runtime_error when the file cannot be written.
-    void SaveScreenshot(const std::filesystem::path& path) const;
+    void SaveScreenshot(const std::filesystem::path& path) const override;
 
     // A new screen size from the next frame on; cached uploads are made again. Throws
     // std::invalid_argument for a size outside 1..Texture::MAX_SIZE.
-    void Resize(int width, int height);
-    Vector2Int Size() const { return size; }
+    void Resize(int width, int height) override;
+    Vector2Int Size() const override { return size; }
 
 private:
     void MakeTarget(Vector2Int newSize);

@@ -1,0 +1,187 @@
+#include "engine/backend/Launcher.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/IHost.h"
+#include "engine/Log.h"
+#include "engine/audio/Audio.h"
+#include "engine/backend/headless/HeadlessHost.h"
+#include "engine/backend/headless/RecordingAudio.h"
+#include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/SdlHost.h"
+#include "engine/driver/Driver.h"
+#include "engine/driver/LineReader.h"
+
+namespace engine {
+
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int) {
+    stopSignal = 1;
+}
+
+// Catches SIGINT and SIGTERM for its lifetime, so a headless run stops between frames and
+// saves what it has to save.
+class StopSignals {
+public:
+    StopSignals() {
+        stopSignal = 0;
+        previousInt = std::signal(SIGINT, OnStopSignal);
+        previousTerm = std::signal(SIGTERM, OnStopSignal);
+    }
+    ~StopSignals() {
+        std::signal(SIGINT, previousInt);
+        std::signal(SIGTERM, previousTerm);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    bool Arrived() const { return stopSignal != 0; }
+
+private:
+    void (*previousInt)(int);
+    void (*previousTerm)(int);
+};
+
+// The audio backend for the length of a run; installed before the host so that players never
+// outlive it.
+class InstalledAudio {
+public:
+    explicit InstalledAudio(std::shared_ptr<IAudioBackend> backend) { Audio::Install(backend); }
+    ~InstalledAudio() { Audio::Install(nullptr); }
+    InstalledAudio(const InstalledAudio&) = delete;
+    InstalledAudio& operator=(const InstalledAudio&) = delete;
+};
+
+// --screenshot: taken after the first frame that ends at or past its time.
+class TimedScreenshot {
+public:
+    TimedScreenshot(IHost& host, const std::optional<LaunchOptions::Screenshot>& shot)
+        : host(host), shot(shot) {}
+
+    bool Pending() const { return shot.has_value() && !taken; }
+    void Check() {
+        if (!Pending() || host.engine().clock.realtime < shot->seconds - 1e-9)
+            return;
+        // Once only, even when writing fails: the error is reported, not repeated every frame.
+        taken = true;
+        host.SaveScreenshot(shot->file);
+        Log::Info("Wrote the screenshot " + shot->file.string());
+    }
+
+private:
+    IHost& host;
+    std::optional<LaunchOptions::Screenshot> shot;
+    bool taken = false;
+};
+
+void Start(IHost& host, const Launcher::Application& app) {
+    Engine& engine = host.engine();
+    app.start(engine);
+    // A frame of no time that draws nothing builds the scene the start asked for, as a scene
+    // load takes effect at the end of a frame.
+    engine.Frame(0, nullptr);
+}
+
+int RunHeadless(const LaunchOptions& options, const Launcher::Application& app) {
+    InstalledAudio audio(std::make_shared<RecordingAudio>());
+    HeadlessHost::Options hostOptions;
+    hostOptions.size = options.size != Vector2Int{0, 0} ? options.size : SdlHost::DEFAULT_SIZE;
+    hostOptions.dataFolder = options.dataFolder;
+    HeadlessHost host(hostOptions);
+    Start(host, app);
+    TimedScreenshot screenshot(host, options.screenshot);
+    if (options.driver) {
+        Driver driver(host, std::cout);
+        driver.afterFrame = [&screenshot] { screenshot.Check(); };
+        driver.Run(std::cin);
+        return 0;
+    }
+    StopSignals signals;
+    while (!host.engine().QuitRequested() && !signals.Arrived() &&
+           (screenshot.Pending() || !options.screenshot)) {
+        host.Step();
+        screenshot.Check();
+    }
+    return 0;
+}
+
+int RunWindow(const LaunchOptions& options, const Launcher::Application& app) {
+    InstalledAudio audio(std::make_shared<SdlAudio>());
+    SdlHost::Options hostOptions;
+    hostOptions.title = app.name;
+    hostOptions.size = options.size;
+    hostOptions.dataFolder = options.dataFolder;
+    SdlHost host(hostOptions);
+    Start(host, app);
+    TimedScreenshot screenshot(host, options.screenshot);
+    if (!options.driver) {
+        while (!host.engine().QuitRequested()) {
+            host.WaitWhileHidden();
+            host.Step();
+            screenshot.Check();
+        }
+        return 0;
+    }
+    // The window must go on drawing and answering its events between commands.
+    Driver driver(host, std::cout);
+    driver.afterFrame = [&screenshot] { screenshot.Check(); };
+    LineReader lines(STDIN_FILENO);
+    while (!driver.Done() && !lines.Ended()) {
+        while (auto line = lines.Next()) {
+            if (!driver.Execute(*line))
+                break;
+        }
+        if (driver.Done())
+            break;
+        host.WaitWhileHidden();
+        host.Step();
+        screenshot.Check();
+    }
+    return 0;
+}
+
+}  // namespace
+
+int Launcher::Run(const LaunchOptions& options, const Application& app) {
+    try {
+        return options.headless ? RunHeadless(options, app) : RunWindow(options, app);
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+        return 1;
+    }
+}
+
+int Launcher::Main(int argc, char** argv, const Application& app) {
+    const std::string program = argc > 0 ? argv[0] : app.name;
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
+    LaunchOptions options;
+    try {
+        options = LaunchOptions::Parse(args);
+    } catch (const std::invalid_argument& e) {
+        std::cerr << program << ": " << e.what() << "\n" << LaunchOptions::Usage(program);
+        return 2;
+    }
+    if (options.help) {
+        std::cout << LaunchOptions::Usage(program);
+        return 0;
+    }
+    if (options.version) {
+        std::cout << app.name << " " << app.version << "\n";
+        return 0;
+    }
+    return Run(options, app);
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+// Starts an application under the host its command line asks for (LaunchOptions) and runs it to
+// the end: a window, or --headless the off-screen host, with the driver on standard input and
+// output under --driver.
+//
+// Time: a window runs in real time. Headless runs on the virtual clock; under --driver time then
+// moves only through the driver's `frames` and `wait`, and without it frames run as fast as they
+// go, until the screenshot is written (with --screenshot) or the game quits or SIGINT or SIGTERM
+// arrives. Sound plays through SDL2_mixer in a window and is recorded, not played, headless.
+// The start scene is built before the first frame is drawn, so the first frame shows it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/LaunchOptions.h"
+
+namespace engine {
+
+class Engine;
+
+class Launcher {
+public:
+    struct Application {
+        std::string name;  // the window's title and the first word of --version
+        std::string version;
+        // Registers the scenes and asks for the first one.
+        std::function<void(Engine&)> start;
+    };
+
+    // The whole program: parses the arguments, prints the help, the version or what is wrong
+    // with the command line, and runs. The exit status is 0, 1 when the run failed (no display,
+    // an unwritable screenshot) and 2 for a bad command line.
+    static int Main(int argc, char** argv, const Application& app);
+    static int Run(const LaunchOptions& options, const Application& app);
+};
+
+}  // namespace engine

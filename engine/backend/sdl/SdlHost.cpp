@@ -1,0 +1,255 @@
+#include "engine/backend/sdl/SdlHost.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/DataFolder.h"
+#include "engine/Files.h"
+#include "engine/Fonts.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Png.h"
+#include "engine/Texture.h"
+#include "engine/backend/sdl/SdlFonts.h"
+#include "engine/backend/sdl/SdlRenderer.h"
+
+namespace engine {
+
+namespace {
+
+// Room for a task bar and the window's title bar on a display just tall enough.
+constexpr int DISPLAY_MARGIN = 80;
+
+void CheckSize(Vector2Int size) {
+    if (size.x < 1 || size.y < 1 || size.x > Texture::MAX_SIZE || size.y > Texture::MAX_SIZE) {
+        throw std::invalid_argument("SdlHost: window size " + std::to_string(size.x) + " x " +
+                                    std::to_string(size.y) + " is outside 1.." +
+                                    std::to_string(Texture::MAX_SIZE));
+    }
+}
+
+Vector2Int DefaultSize() {
+    Vector2Int size = SdlHost::DEFAULT_SIZE;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h - DISPLAY_MARGIN < size.y) {
+        const int height = std::max(SdlHost::MIN_SIZE.y, usable.h - DISPLAY_MARGIN);
+        size = {height * SdlHost::DEFAULT_SIZE.x / SdlHost::DEFAULT_SIZE.y, height};
+    }
+    return size;
+}
+
+std::runtime_error SdlFailure(const std::string& what) {
+    return std::runtime_error("SdlHost: " + what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+SdlHost::SdlHost(Options options_)
+    : engineInstance(std::make_unique<Engine>()), options(std::move(options_)) {
+    if (options.size != Vector2Int{0, 0})
+        CheckSize(options.size);
+    // Defaults only: an environment variable of the same name still wins.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_VSYNC, "1", SDL_HINT_DEFAULT);
+    // SdlInput takes touches and the mouse each from their own events.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw SdlFailure("no display");
+
+    const Vector2Int size = options.size != Vector2Int{0, 0} ? options.size : DefaultSize();
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              size.x, size.y, SDL_WINDOW_RESIZABLE);
+    if (window == nullptr) {
+        const auto error = SdlFailure("cannot open a window");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw error;
+    }
+    SDL_SetWindowMinimumSize(window, MIN_SIZE.x, MIN_SIZE.y);
+    sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (sdlRenderer == nullptr)
+        sdlRenderer = SDL_CreateRenderer(window, -1, 0);
+    if (sdlRenderer == nullptr) {
+        const auto error = SdlFailure("cannot make a renderer");
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw error;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdlRenderer, &info) == 0) {
+        vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        Log::Info(std::string("Drawing with SDL's ") + info.name + " renderer" +
+                  (vsync ? " in step with the display" : ""));
+    }
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window)), &mode) == 0 &&
+        mode.refresh_rate > 0) {
+        framePeriod = 1.0 / mode.refresh_rate;
+    }
+    // The game keeps the screen awake while it runs, as a phone game does.
+    SDL_DisableScreenSaver();
+
+    fonts = std::make_shared<SdlFonts>();
+    renderer = std::make_unique<SdlRenderer>(sdlRenderer, fonts);
+    if (fonts->HasFaces())
+        Fonts::Install(fonts);
+    UpdateScreenSize();
+    if (!options.dataFolder.empty())
+        DataFolder::SetOverride(options.dataFolder);
+    PlayerPrefs::Load();
+}
+
+SdlHost::~SdlHost() {
+    // The scenes go first: their quit and destroy hooks may still write preferences.
+    engineInstance.reset();
+    PlayerPrefs::Unload();
+    if (!options.dataFolder.empty())
+        DataFolder::SetOverride({});
+    if (Fonts::Installed() == fonts.get())
+        Fonts::Install(nullptr);
+    renderer.reset();
+    SDL_DestroyRenderer(sdlRenderer);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlHost::UpdateScreenSize() {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(sdlRenderer, &width, &height) != 0 || width < 1 || height < 1)
+        return;
+    engineInstance->screenSize = {width, height};
+}
+
+void SdlHost::SetPaused(bool value) {
+    if (paused == value)
+        return;
+    paused = value;
+    engineInstance->Pause(value);
+}
+
+void SdlHost::HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateScreenSize();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            minimised = true;
+            SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            minimised = false;
+            SetPaused(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            input.CancelAll(engineInstance->input);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlHost::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            engineInstance->RequestQuit();
+            return;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window);
+            return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(true);
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false);
+            return;
+        default:
+            break;
+    }
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    input.Handle(event, engineInstance->input, {windowWidth, windowHeight},
+                 engineInstance->screenSize);
+}
+
+void SdlHost::WaitWhileHidden() {
+    SDL_Event event;
+    while (minimised && !engineInstance->QuitRequested()) {
+        if (SDL_WaitEventTimeout(&event, 250))
+            HandleEvent(event);
+    }
+}
+
+void SdlHost::Step(int frames) {
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (int i = 0; i < frames; ++i) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            HandleEvent(event);
+        const uint64_t start = SDL_GetPerformanceCounter();
+        const double seconds =
+            lastFrame == 0 ? framePeriod : static_cast<double>(start - lastFrame) / ticksPerSecond;
+        lastFrame = start;
+        renderer->Clear(Color::Black());
+        engineInstance->Frame(seconds, renderer.get());
+        renderer->Present();
+        // A renderer that does not wait for the display (or a display that does not make it
+        // wait, such as a virtual one) would otherwise spin through frames nobody can see.
+        const double spent =
+            static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerSecond;
+        if (spent < framePeriod)
+            SDL_Delay(static_cast<Uint32>((framePeriod - spent) * 1000));
+    }
+}
+
+void SdlHost::QueuePointer(PointerInput::Type type, int pointerId, float x, float y,
+                           PointerButton button) {
+    PointerInput pointer;
+    pointer.type = type;
+    pointer.pointerId = pointerId;
+    pointer.position = {x, static_cast<float>(engineInstance->screenSize.y) - y};
+    pointer.button = button;
+    engineInstance->input.QueuePointer(pointer);
+}
+
+void SdlHost::PointerDown(int pointerId, float x, float y, PointerButton button) {
+    QueuePointer(PointerInput::Type::Down, pointerId, x, y, button);
+}
+
+void SdlHost::PointerMove(int pointerId, float x, float y) {
+    QueuePointer(PointerInput::Type::Move, pointerId, x, y, PointerButton::Left);
+}
+
+void SdlHost::PointerUp(int pointerId, float x, float y, PointerButton button) {
+    QueuePointer(PointerInput::Type::Up, pointerId, x, y, button);
+}
+
+void SdlHost::Key(KeyCode key, bool down) {
+    engineInstance->input.QueueKey(key, down);
+}
+
+std::shared_ptr<Texture> SdlHost::Screenshot() const {
+    renderer->Clear(Color::Black());
+    engineInstance->Draw(*renderer);
+    auto pixels = renderer->ReadPixels();
+    renderer->Present();
+    return pixels;
+}
+
+void SdlHost::SaveScreenshot(const std::filesystem::path& path) const {
+    Files::WriteAllBytesAtomic(path, Png::Encode(*Screenshot()));
+}
+
+void SdlHost::Resize(int width, int height) {
+    CheckSize({width, height});
+    SDL_SetWindowSize(window, width, height);
+    UpdateScreenSize();
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+// Runs the engine in a resizable portrait window. Drawing goes through an SDL_Renderer and
+// SdlRenderer, text through SdlFonts, input from the mouse, touch and keyboard through SdlInput.
+// Frames keep in step with the display: the renderer waits for vertical sync where it can, and
+// otherwise the host sleeps out the rest of the display's refresh period, so a frame never comes
+// faster than the screen can show it.
+//
+// The renderer is SDL's software renderer unless the SDL_RENDER_DRIVER environment variable
+// names another: with framebuffer acceleration off it shows the first frame soonest and keeps
+// OpenGL out of the process, and it draws exactly what the headless host draws.
+//
+// The window's events: closing it asks the engine to quit; minimising it pauses the application
+// (Engine::Pause(true)) until it is restored; losing the focus cancels the pointers and keys
+// held; a new size becomes Engine::screenSize, and the canvases re-fit in the next frame.
+//
+// Like HeadlessHost, the host owns the engine (made first and torn down first), the data folder
+// override when one is given and the preference store's session.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/IHost.h"
+#include "engine/backend/sdl/SdlInput.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlFonts;
+class SdlRenderer;
+
+class SdlHost final : public IHost {
+public:
+    // 9:16, and short enough for a 1080-line screen with a task bar and the window's title bar.
+    static constexpr Vector2Int DEFAULT_SIZE{540, 960};
+    // Below this a window shows nothing useful.
+    static constexpr Vector2Int MIN_SIZE{180, 320};
+
+    struct Options {
+        std::string title;
+        // {0, 0}: DEFAULT_SIZE, made smaller (keeping 9:16) on a display too small for it.
+        Vector2Int size{0, 0};
+        // Empty: the platform's default data folder.
+        std::filesystem::path dataFolder;
+    };
+
+    // Throws std::invalid_argument for a bad size, std::runtime_error when there is no display
+    // or no window or renderer can be made.
+    explicit SdlHost(Options options);
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    Engine& engine() override { return *engineInstance; }
+
+    // Handles the window's events, then runs and shows one frame per call, each as long as the
+    // real time since the previous one.
+    void Step(int frames = 1) override;
+    // While the window is minimised, sleeps until an event comes instead of drawing frames
+    // nobody sees; returns at once otherwise.
+    void WaitWhileHidden();
+
+    void PointerDown(int pointerId, float x, float y,
+                     PointerButton button = PointerButton::Left) override;
+    void PointerMove(int pointerId, float x, float y) override;
+    void PointerUp(int pointerId, float x, float y,
+                   PointerButton button = PointerButton::Left) override;
+    void Key(KeyCode key, bool down) override;
+
+    // Draws the present state again and reads it back, as the window's contents are not kept
+    // once a frame is shown.
+    std::shared_ptr<Texture> Screenshot() const override;
+    void SaveScreenshot(const std::filesystem::path& path) const override;
+
+    // Asks for a new window size; Size() then tells what the window got.
+    void Resize(int width, int height) override;
+    Vector2Int Size() const override { return engineInstance->screenSize; }
+
+    // Whether the renderer itself waits for the display.
+    bool HasVsync() const { return vsync; }
+
+private:
+    void HandleEvent(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void SetPaused(bool paused);
+    void UpdateScreenSize();
+    void QueuePointer(PointerInput::Type type, int pointerId, float x, float y,
+                      PointerButton button);
+
+    std::unique_ptr<Engine> engineInstance;
+    Options options;
+    std::shared_ptr<SdlFonts> fonts;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdlRenderer = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+    SdlInput input;
+    bool vsync = false;
+    double framePeriod = 1.0 / 60;
+    uint64_t lastFrame = 0;
+    bool minimised = false;
+    bool paused = false;
+};
+
+}  // namespace engine
