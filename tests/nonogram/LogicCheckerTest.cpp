@@ -200,16 +200,15 @@ TEST_F(LogicCheckerTest, AutoCrossCrossesOnlyEmptyCellsInIndexOrder) {
 }
 
 TEST_F(LogicCheckerTest, SwitchingLifeModeOnTurnsStrayFillsWrongInRowOrder) {
-    // 10 columns: three lives, all lost to the conversion.
-    Build({"##########", "#.........", "..........", ".........."},
-          {.lifeMode = false, .autoCross = false});
-    Place({"##########", "#.#.......", "...#......", "#........."});
-    ASSERT_EQ(lives->LifeCount(), 3);
+    // 5 columns: two lives. They run out at the second conversion, and the third still happens.
+    Build({"#####", "#....", ".....", "....."}, {.lifeMode = false, .autoCross = false});
+    Place({"#####", "#.#..", "...#.", "#...."});
+    ASSERT_EQ(lives->LifeCount(), 2);
 
     NonogramSetting::LifeMode = true;
     game->lifeModeChangedAction.Invoke(true);
 
-    EXPECT_EQ(Board(), (Rows{"##########", "#.!.......", "...!......", "!........."}));
+    EXPECT_EQ(Board(), (Rows{"#####", "#.!..", "...!.", "!...."}));
     EXPECT_EQ(Journal(changes), (std::vector<std::string>{"(0,0)#>!", "(3,1)#>!", "(2,2)#>!"}));
     EXPECT_EQ(lives->LifeCount(), 0);
 
