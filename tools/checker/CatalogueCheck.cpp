@@ -1,0 +1,397 @@
+#include "tools/checker/CatalogueCheck.h"
+
+#include <chrono>
+#include <exception>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/AssetStore.h"
+#include "engine/Sprite.h"
+#include "game/catalogue/TileValidity.h"
+#include "nlohmann/json.hpp"
+#include "nonogram/BigStageInfo.h"
+#include "nonogram/NonogramMap.h"
+#include "nonogram/StageInfo.h"
+
+namespace Quillfen::Palomir::Checker {
+
+namespace {
+
+using Json = nlohmann::json;
+using Nonogram::BigStageInfo;
+using Nonogram::NonogramMap;
+using Nonogram::StageInfo;
+
+constexpr int HOW_TO_SIZE = 5;
+// The texts the game looks up by fixed keys, besides the picture names.
+const char* const FIXED_STRINGS[] = {"ad_loading", "noHint", "HowTo1", "HowTo2", "HowTo3",
+                                     "HowTo4",     "HowTo5", "HowTo6", "HowTo7", "HowTo8"};
+
+struct Texts {
+    std::string english;
+    std::string korean;
+};
+
+std::string Size(int width, int height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+bool IsSize(int size) {
+    return size == 5 || size == 10 || size == 15 || size == 20;
+}
+
+// The picture at `path`, or null with a failure when it is missing or not width x height.
+std::shared_ptr<engine::Texture> LoadPicture(const std::string& path, int width, int height,
+                                             const std::string& owner,
+                                             std::vector<std::string>& failures) {
+    std::shared_ptr<engine::Texture> texture = engine::AssetStore::LoadTexture(path);
+    if (!texture) {
+        failures.push_back(owner + ": no picture " + path + ".png");
+        return nullptr;
+    }
+    if (texture->Width() != width || texture->Height() != height) {
+        failures.push_back(owner + ": " + path + ".png is " +
+                           Size(texture->Width(), texture->Height()) + ", not " +
+                           Size(width, height));
+        return nullptr;
+    }
+    return texture;
+}
+
+bool HasFilledCell(const NonogramMap& map) {
+    for (const auto& row : map.mapData) {
+        for (bool cell : row) {
+            if (cell)
+                return true;
+        }
+    }
+    return false;
+}
+
+class Checker {
+public:
+    CatalogueCheck::Report report;
+
+    void Run() {
+        std::optional<std::string> text = engine::AssetStore::LoadText("catalogue");
+        Json catalogue = text ? Json::parse(*text, nullptr, false) : Json();
+        if (!catalogue.is_object()) {
+            report.failures.push_back(text ? "catalogue.json is not a JSON object"
+                                           : "no catalogue.json");
+            return;
+        }
+        ReadStrings();
+        CheckNormalFloors(catalogue.value("normalFloors", Json()));
+        CheckMasterpieces(catalogue.value("masterpieceFloors", Json()));
+        CheckHowTo(catalogue.value("howToTexture", Json()));
+        for (const char* key : FIXED_STRINGS)
+            CheckTexts(key);
+    }
+
+private:
+    void ReadStrings() {
+        std::optional<std::string> text = engine::AssetStore::LoadText("strings");
+        Json rows = text ? Json::parse(*text, nullptr, false) : Json();
+        if (!rows.is_array()) {
+            report.failures.push_back(text ? "strings.json is not a JSON array"
+                                           : "no strings.json");
+            return;
+        }
+        for (const Json& row : rows) {
+            if (!row.is_object() || !row.value("key", Json()).is_string()) {
+                report.failures.push_back("strings.json: a row without a key: " + row.dump());
+                continue;
+            }
+            auto read = [&row](const char* name) {
+                auto it = row.find(name);
+                return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
+            };
+            texts[row["key"].get<std::string>()] = Texts{read("english"), read("korean")};
+        }
+        for (const auto& [key, value] : texts) {
+            if (value.english.empty())
+                report.failures.push_back("strings: \"" + key + "\" has no English text");
+            if (value.korean.empty())
+                report.failures.push_back("strings: \"" + key + "\" has no Korean text");
+        }
+    }
+
+    // The rows themselves were checked when read; here only whether the key has a row.
+    void CheckTexts(const std::string& key) {
+        if (!texts.count(key))
+            report.failures.push_back("strings: no text for \"" + key + "\"");
+    }
+
+    CatalogueCheck::Puzzle& Solve(const NonogramMap& map, std::string uniqueKey,
+                                  std::string place) {
+        CatalogueCheck::Puzzle& puzzle = report.puzzles.emplace_back();
+        puzzle.uniqueKey = std::move(uniqueKey);
+        puzzle.place = std::move(place);
+        puzzle.width = map.width;
+        puzzle.height = map.height;
+        const Clues clues = Clues::FromMap(map);
+        const auto start = std::chrono::steady_clock::now();
+        puzzle.result = solver.Solve(clues);
+        puzzle.milliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        if (std::string why = CatalogueCheck::Explain(puzzle.result); !why.empty())
+            puzzle.failures.push_back(why);
+        return puzzle;
+    }
+
+    void CheckNormalFloors(const Json& floors) {
+        if (!floors.is_array()) {
+            report.failures.push_back("catalogue.json: no normalFloors");
+            return;
+        }
+        for (const Json& floor : floors) {
+            const std::string name = floor.is_object() && floor.value("key", Json()).is_string()
+                                         ? floor["key"].get<std::string>()
+                                         : floor.dump();
+            const Json stages =
+                floor.is_object() ? floor.value("stageInfosUniqueKeys", Json()) : Json();
+            if (!stages.is_array()) {
+                report.failures.push_back("normal floor " + name + ": no stageInfosUniqueKeys");
+                continue;
+            }
+            // Indices, as the list of puzzles grows while the floor is read.
+            std::vector<size_t> solved;
+            for (const Json& stage : stages) {
+                if (std::optional<size_t> puzzle = CheckNormalStage(stage, name);
+                    puzzle && report.puzzles[*puzzle].failures.empty()) {
+                    solved.push_back(*puzzle);
+                }
+            }
+            CheckOrder(name, solved);
+        }
+    }
+
+    std::optional<size_t> CheckNormalStage(const Json& stage, const std::string& floor) {
+        const std::string uniqueKey = stage.is_string() ? stage.get<std::string>() : stage.dump();
+        const size_t split = uniqueKey.find('_');
+        int size = 0;
+        if (split != std::string::npos) {
+            try {
+                size = std::stoi(uniqueKey.substr(0, split));
+            } catch (const std::exception&) {
+                size = 0;
+            }
+        }
+        if (!stage.is_string() || !IsSize(size) ||
+            std::to_string(size) != uniqueKey.substr(0, split)) {
+            report.failures.push_back("normal floor " + floor + ": " + uniqueKey +
+                                      " is not <size>_<key> with a size of 5, 10, 15 or 20");
+            return std::nullopt;
+        }
+        CheckTexts(uniqueKey);
+        const std::string path =
+            "NormalMap/" + std::to_string(size) + "/" + uniqueKey.substr(split + 1);
+        LoadPicture(path + "a", size, size, uniqueKey, report.failures);
+        std::shared_ptr<engine::Texture> solution =
+            LoadPicture(path + "b", size, size, uniqueKey, report.failures);
+        if (!solution)
+            return std::nullopt;
+        const NonogramMap map = NonogramMap::CreateNonogramMapWidthTexture(*solution);
+        if (!HasFilledCell(map)) {
+            report.failures.push_back(uniqueKey + ": the solution has no filled cell");
+            return std::nullopt;
+        }
+        Solve(map, uniqueKey, "normal floor " + floor);
+        return report.puzzles.size() - 1;
+    }
+
+    // Ties keep their places; only a harder stage before an easier one is a fault.
+    void CheckOrder(const std::string& floor, const std::vector<size_t>& stages) {
+        for (size_t i = 1; i < stages.size(); ++i) {
+            const CatalogueCheck::Puzzle& first = report.puzzles[stages[i - 1]];
+            const CatalogueCheck::Puzzle& second = report.puzzles[stages[i]];
+            const Grade before = first.grade();
+            const Grade after = second.grade();
+            if (after < before) {
+                report.failures.push_back("normal floor " + floor + ": " + first.uniqueKey +
+                                          " (score " + std::to_string(before.Score()) +
+                                          ") comes before the easier " + second.uniqueKey +
+                                          " (score " + std::to_string(after.Score()) +
+                                          "); order a floor from easy to hard");
+            }
+        }
+    }
+
+    void CheckMasterpieces(const Json& floors) {
+        if (!floors.is_array()) {
+            report.failures.push_back("catalogue.json: no masterpieceFloors");
+            return;
+        }
+        for (size_t f = 0; f < floors.size(); ++f) {
+            const Json infos =
+                floors[f].is_object() ? floors[f].value("bigStageInfos", Json()) : Json();
+            if (!infos.is_array()) {
+                report.failures.push_back("masterpiece floor " + std::to_string(f) +
+                                          ": no bigStageInfos");
+                continue;
+            }
+            for (const Json& entry : infos)
+                CheckMasterpiece(entry, static_cast<int>(f));
+        }
+    }
+
+    void CheckMasterpiece(const Json& entry, int floor) {
+        auto number = [&entry](const char* name) {
+            auto it = entry.find(name);
+            return it != entry.end() && it->is_number_integer() ? it->get<int>() : 0;
+        };
+        auto string = [&entry](const char* name) {
+            auto it = entry.find(name);
+            return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+        };
+        if (!entry.is_object()) {
+            report.failures.push_back("masterpiece floor " + std::to_string(floor) +
+                                      ": not a masterpiece: " + entry.dump());
+            return;
+        }
+        BigStageInfo info;
+        info.uniqueKey = string("uniqueKey");
+        info.xCount = number("xCount");
+        info.yCount = number("yCount");
+        const int size = number("sizeType");
+        const std::string owner = "masterpiece " + info.uniqueKey;
+        if (info.uniqueKey.empty() || info.uniqueKey.find('_') != std::string::npos ||
+            info.xCount < 1 || info.yCount < 1 || !IsSize(size)) {
+            report.failures.push_back("masterpiece floor " + std::to_string(floor) +
+                                      ": not a valid masterpiece: " + entry.dump());
+            return;
+        }
+        info.sizeType = static_cast<StageInfo::SizeType>(size);
+        CheckTexts(info.uniqueKey);
+        const int width = info.xCount * size;
+        const int height = info.yCount * size;
+        auto color = LoadPicture(string("colorSprite"), width, height, owner, report.failures);
+        auto map = LoadPicture(string("mapSprite"), width, height, owner, report.failures);
+        if (!color || !map)
+            return;
+        info.colorSprite = engine::Sprite::Create(color);
+        info.mapSprite = engine::Sprite::Create(map);
+        info.CreateStageInfos();
+        const std::string place =
+            "masterpiece " + info.uniqueKey + " (floor " + std::to_string(floor) + ")";
+        for (const auto& row : info.stageInfos) {
+            for (const StageInfo& tile : row) {
+                if (!TileValidity::ValidMapCheck(info, tile)) {
+                    ++report.invalidTiles;
+                    continue;
+                }
+                Solve(
+                    NonogramMap::CreateNonogramMapWidthColors(info.GetLogicColor(tile), size, size),
+                    tile.uniqueKey, place);
+            }
+        }
+    }
+
+    void CheckHowTo(const Json& path) {
+        if (!path.is_string()) {
+            report.failures.push_back("catalogue.json: no howToTexture");
+            return;
+        }
+        const StageInfo stage("howTo", HOW_TO_SIZE, HOW_TO_SIZE, StageInfo::SizeType::Five);
+        std::shared_ptr<engine::Texture> texture = LoadPicture(
+            path.get<std::string>(), HOW_TO_SIZE, HOW_TO_SIZE, "tutorial", report.failures);
+        if (!texture)
+            return;
+        const NonogramMap map = NonogramMap::CreateNonogramMapWidthTexture(*texture);
+        if (!HasFilledCell(map)) {
+            report.failures.push_back("tutorial: the solution has no filled cell");
+            return;
+        }
+        CatalogueCheck::Puzzle& puzzle = Solve(map, stage.uniqueKey, "tutorial");
+        if (std::string fault = CatalogueCheck::TutorialOrderFault(Clues::FromMap(map));
+            !fault.empty()) {
+            puzzle.failures.push_back(fault);
+        }
+    }
+
+    PuzzleSolver solver;
+    std::map<std::string, Texts> texts;
+};
+
+}  // namespace
+
+std::vector<std::string> CatalogueCheck::Report::AllFailures() const {
+    std::vector<std::string> all = failures;
+    for (const Puzzle& puzzle : puzzles) {
+        for (const std::string& failure : puzzle.failures)
+            all.push_back(puzzle.uniqueKey + ": " + failure);
+    }
+    return all;
+}
+
+CatalogueCheck::Report CatalogueCheck::Run(const std::filesystem::path& assetsDir) {
+    engine::AssetStore::SetRoot(assetsDir);
+    Checker checker;
+    try {
+        checker.Run();
+    } catch (const std::exception& e) {
+        checker.report.failures.push_back(std::string("the check stopped: ") + e.what());
+    }
+    engine::AssetStore::SetRoot({});
+    return std::move(checker.report);
+}
+
+std::string CatalogueCheck::TutorialOrderFault(const Clues& clues) {
+    using Cell = LineSolver::Cell;
+    std::vector<Cell> board(static_cast<size_t>(clues.width * clues.height), Cell::Unknown);
+    LineSolver lineSolver;
+    std::vector<Cell> line;
+    int page = 3;  // the pages before it ask for no line
+    for (const auto& [column, row] : TUTORIAL_LINES) {
+        const bool isRow = row >= 0;
+        const int index = isRow ? row : column;
+        const int length = isRow ? clues.width : clues.height;
+        if (index >= (isRow ? clues.height : clues.width))
+            return "the tutorial asks for a line the picture does not have";
+        auto cell = [&](int i) -> Cell& {
+            return board[static_cast<size_t>(isRow ? index * clues.width + i
+                                                   : i * clues.width + index)];
+        };
+        line.clear();
+        for (int i = 0; i < length; ++i)
+            line.push_back(cell(i));
+        const auto& runs = isRow ? clues.rows : clues.columns;
+        const std::string name = (isRow ? "row " : "column ") + std::to_string(index);
+        if (!lineSolver.Solve(runs[static_cast<size_t>(index)], line))
+            return "the tutorial's " + name + " contradicts its clue";
+        std::span<const Cell> exact = lineSolver.Exact();
+        for (int i = 0; i < length; ++i) {
+            if (exact[static_cast<size_t>(i)] == Cell::Unknown) {
+                return "tutorial page " + std::to_string(page + 1) + " asks for " + name +
+                       (isRow ? " (from the bottom)" : "") +
+                       ", but its clue and the lines asked for before it do not settle it";
+            }
+            cell(i) = exact[static_cast<size_t>(i)];
+        }
+        ++page;
+    }
+    return {};
+}
+
+std::string CatalogueCheck::Explain(const PuzzleSolver::Result& result) {
+    const std::string stall = "line logic stops with " + std::to_string(result.unknownCells) +
+                              " of " + std::to_string(result.board.size()) + " cells unknown";
+    switch (result.outcome) {
+        case PuzzleSolver::Outcome::Solved:
+            return {};
+        case PuzzleSolver::Outcome::NeedsGuessing:
+            return "needs guessing: " + stall + " (the clues have one solution)";
+        case PuzzleSolver::Outcome::Ambiguous:
+            return "ambiguous: 2+ solutions for its clues; " + stall;
+        case PuzzleSolver::Outcome::Undecided:
+            return "needs guessing: " + stall + "; no second solution found in " +
+                   std::to_string(PuzzleSolver::SEARCH_LIMIT) + " guesses";
+        case PuzzleSolver::Outcome::Contradiction:
+            break;
+    }
+    return "no solution for its clues";
+}
+
+}  // namespace Quillfen::Palomir::Checker
