@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class RectTransform;
 struct DrawContext;
@@ -34,6 +35,8 @@ private:
     virtual void Layout() {}
 
     GameObject* owner = nullptr;
+    // Set once when attached, so the frame loop finds behaviours without a cast per frame.
+    Behaviour* behaviour = nullptr;
 };
 
 }  // namespace engine

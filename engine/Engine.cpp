@@ -105,8 +105,8 @@ void Engine::CollectBehaviours() {
         for (size_t i = 0; i < s->rootCount(); ++i) {
             WalkActive(s->GetRoot(i), [this](GameObject* o) {
                 for (auto& c : o->Components()) {
-                    if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-                        walk.push_back(b);
+                    if (c->behaviour != nullptr)
+                        walk.push_back(c->behaviour);
                 }
             });
         }

@@ -44,7 +44,8 @@ void GameObject::Destroy(GameObject* object) {
 
 void GameObject::MarkSubtreeDestroying() {
     MarkDestroying();
-    for (auto& child : children) child->MarkSubtreeDestroying();
+    for (auto& child : children)
+        child->MarkSubtreeDestroying();
 }
 
 void GameObject::Destroy(Component* component) {
@@ -71,6 +72,7 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->owner = this;
+    raw->behaviour = dynamic_cast<Behaviour*>(raw);
     components.push_back(std::move(component));
     if (isActiveInHierarchy) {
         raw->InternalAwake();

@@ -37,6 +37,16 @@ TEST_F(RoutineTest, RunsAtOnceToTheFirstWaitThenResumesNextFrame) {
     EXPECT_EQ(engine.routines.Count(), 0u);
 }
 
+TEST_F(RoutineTest, ARoutineThatEndsInItsFirstRunIsReleasedAtOnce) {
+    const RoutineId id = host->StartRoutine([](std::vector<std::string>& out) -> Routine {
+        out.push_back("ran");
+        co_return;
+    }(log));
+    EXPECT_NE(id, 0u);
+    EXPECT_EQ(log, (std::vector<std::string>{"ran"}));
+    EXPECT_EQ(engine.routines.Count(), 0u);
+}
+
 TEST_F(RoutineTest, GameTimeWaitsFollowTheTimeScaleAndRealTimeWaitsDoNot) {
     Time::SetTimeScale(0.5f);
     double gameDone = -1, realDone = -1;
