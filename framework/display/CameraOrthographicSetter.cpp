@@ -1,10 +1,9 @@
 #include "framework/display/CameraOrthographicSetter.h"
 
 #include "engine/Camera.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "framework/display/ScreenShape.h"
+#include "framework/utilities/UIUtilities.h"
 
 namespace Quillfen {
 
@@ -15,9 +14,8 @@ void CameraOrthographicSetter::Awake() {
                              "\" has no camera on its object");
         return;
     }
-    camera->orthographicSize = ScreenShape::IsTallerThan9By16(engine::Engine::Current().screenSize)
-                                   ? TALL_SIZE
-                                   : WIDE_SIZE;
+    // Match 0 is the same rule: a screen of 9:16 or narrower.
+    camera->orthographicSize = UIUtilities::MatchWidthOrHeight() == 0 ? TALL_SIZE : WIDE_SIZE;
 }
 
 }  // namespace Quillfen

@@ -2,10 +2,9 @@
 
 #include <vector>
 
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
-#include "framework/display/ScreenShape.h"
+#include "framework/utilities/UIUtilities.h"
 
 namespace Quillfen {
 
@@ -24,8 +23,7 @@ bool ActiveBelow(const engine::GameObject* object, const engine::GameObject* top
 }  // namespace
 
 void CanvasScalerSetter::Awake() {
-    const float match =
-        ScreenShape::IsTallerThan9By16(engine::Engine::Current().screenSize) ? 0 : 1;
+    const float match = UIUtilities::MatchWidthOrHeight();
     std::vector<engine::CanvasScaler*> scalers;
     gameObject()->GetComponentsInChildren(scalers, true);
     for (engine::CanvasScaler* scaler : scalers) {
