@@ -11,6 +11,8 @@
 #include "engine/Fonts.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Png.h"
+#include "engine/ScreenCapture.h"
+#include "engine/backend/sdl/OffscreenCapture.h"
 #include "engine/backend/sdl/SdlFonts.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 
@@ -41,9 +43,12 @@ HeadlessHost::HeadlessHost(Options options_)
     if (!options.dataFolder.empty())
         DataFolder::SetOverride(options.dataFolder);
     PlayerPrefs::Load();
+    ScreenCapture::Install(
+        [this] { return OffscreenCapture::Draw(*engineInstance, size, sdlFonts); });
 }
 
 HeadlessHost::~HeadlessHost() {
+    ScreenCapture::Install(nullptr);
     // The scenes go first: their quit and destroy hooks may still write preferences.
     engineInstance.reset();
     PlayerPrefs::Unload();

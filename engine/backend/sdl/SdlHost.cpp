@@ -12,7 +12,9 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Png.h"
+#include "engine/ScreenCapture.h"
 #include "engine/Texture.h"
+#include "engine/backend/sdl/OffscreenCapture.h"
 #include "engine/backend/sdl/SdlFonts.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 
@@ -101,9 +103,13 @@ SdlHost::SdlHost(Options options_)
     if (!options.dataFolder.empty())
         DataFolder::SetOverride(options.dataFolder);
     PlayerPrefs::Load();
+    ScreenCapture::Install([this] {
+        return OffscreenCapture::Draw(*engineInstance, engineInstance->screenSize, fonts);
+    });
 }
 
 SdlHost::~SdlHost() {
+    ScreenCapture::Install(nullptr);
     // The scenes go first: their quit and destroy hooks may still write preferences.
     engineInstance.reset();
     PlayerPrefs::Unload();
