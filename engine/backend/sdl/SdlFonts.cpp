@@ -14,10 +14,11 @@
 #include "engine/Log.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-// fontconfig drops a few bytes of its own while it parses its configuration, out of our reach;
-// without this every sanitizer run that touches fonts would end in a leak report.
+// fontconfig drops a few bytes of its own while it parses its configuration, and so does libdbus,
+// which SDL's video opens, both out of our reach; without this every sanitizer run that touches
+// fonts or a window would end in a leak report.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 #endif
 
