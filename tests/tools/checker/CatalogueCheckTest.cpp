@@ -1,0 +1,191 @@
+#include "tools/checker/CatalogueCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Files.h"
+#include "engine/Png.h"
+#include "tests/support/TempFolder.h"
+#include "tests/tools/checker/PictureClues.h"
+#include "tools/checker/ContactSheet.h"
+#include "tools/content/ContentCompiler.h"
+
+namespace Quillfen::Palomir::Checker {
+namespace {
+
+// A '#'-and-'.' picture as a .pxl with its names.
+std::string Pxl(const std::vector<std::string>& rows, const std::string& names) {
+    std::string text = names + "\npalette\n# #204080\n. transparent\n\ncolor\n";
+    for (const std::string& row : rows)
+        text += row + "\n";
+    return text;
+}
+
+std::string Names(const std::string& english) {
+    return "name.en " + english + "\nname.ko " + english + "-ko\n";
+}
+
+// A "#" sign: its rows and columns can be completed in the order the tutorial asks for them.
+const std::vector<std::string> HASH = {".#.#.", "#####", ".#.#.", "#####", ".#.#."};
+const std::vector<std::string> DIAMOND = {"..#..", ".###.", "#####", ".###.", "..#.."};
+
+// One fault of each kind the checker knows, next to puzzles that are fine.
+class FaultyCatalogue : public testing::Test {
+protected:
+    void SetUp() override {
+        Write("catalogue.json", R"({
+  "normalFloors": [
+    {"key": "first", "stages": ["5_hash", "5_ring"]},
+    {"key": "second", "stages": ["5_heart", "5_full"]},
+    {"key": "third", "stages": ["5_dots"]},
+    {"key": "fourth", "stages": ["5_stall", "5_nameless"]}
+  ],
+  "masterpieceFloors": [
+    [{"uniqueKey": "field", "picture": "field", "xCount": 2, "yCount": 1, "sizeType": 5}],
+    [], [], []
+  ],
+  "howTo": "howto"
+})");
+        Write("normal/5/hash.pxl", Pxl(HASH, Names("Hash")));
+        Write("normal/5/ring.pxl",
+              Pxl({"#####", "#...#", "#...#", "#...#", "#####"}, Names("Ring")));
+        Write("normal/5/heart.pxl",
+              Pxl({".#.#.", "#####", "#####", ".###.", "..#.."}, Names("Heart")));
+        Write("normal/5/full.pxl",
+              Pxl({"#####", "#####", "#####", "#####", "#####"}, Names("Full")));
+        Write("normal/5/dots.pxl",
+              Pxl({"#....", ".#...", ".....", ".....", "....."}, Names("Dots")));
+        Write("normal/5/stall.pxl",
+              Pxl({"#.#.#", ".....", ".##..", ".##..", "#..#."}, Names("Stall")));
+        Write("normal/5/nameless.pxl",
+              Pxl({"#####", "#####", "#####", "#####", "#####"}, "name.en Nameless\n"));
+        // The right tile is empty, so the game never plays it.
+        Write("masterpieces/field.pxl",
+              Pxl({"###.......", "###.......", "###.......", "#####.....", "#####....."},
+                  Names("Field")));
+        Write("howto.pxl", Pxl(DIAMOND, ""));
+        std::string strings =
+            "key\tenglish\tkorean\tjapanese\nad_loading\tLoading\t로딩\t\n"
+            "noHint\tNo hints\t없음\t\n";
+        for (int i = 1; i <= 7; ++i)
+            strings += "HowTo" + std::to_string(i) + "\tPage\t쪽\t\n";
+        Write("strings/strings.tsv", strings);
+    }
+
+    void Write(const std::string& relative, const std::string& text) {
+        engine::Files::CreateDirectories((content / relative).parent_path());
+        engine::Files::WriteAllTextAtomic(content / relative, text);
+    }
+
+    CatalogueCheck::Report Check() {
+        const Content::ContentCompiler::Result compiled =
+            Content::ContentCompiler::Compile(content.Path(), assets.Path());
+        EXPECT_TRUE(compiled.errors.empty()) << compiled.errors.front();
+        return CatalogueCheck::Run(assets.Path());
+    }
+
+    testing_support::TempFolder content;
+    testing_support::TempFolder assets;
+};
+
+TEST_F(FaultyCatalogue, ReportsEveryFaultAndNothingElse) {
+    const CatalogueCheck::Report report = Check();
+    const std::vector<std::string> expected = {
+        "normal floor second: 5_heart (score 2) comes before the easier 5_full (score 1)",
+        "5_dots: ambiguous: 2+ solutions for its clues",
+        "5_stall: needs guessing: line logic stops with 8 of 25 cells unknown",
+        "5_howTo: tutorial page 4 asks for row 3",
+        "strings: no text for \"HowTo8\"",
+        "\"5_nameless\" has no Korean text",
+    };
+    const std::vector<std::string> failures = report.AllFailures();
+    std::string all;
+    for (const std::string& failure : failures)
+        all += failure + "\n";
+    for (const std::string& fault : expected) {
+        SCOPED_TRACE(fault);
+        EXPECT_NE(all.find(fault), std::string::npos) << all;
+    }
+    EXPECT_EQ(failures.size(), expected.size()) << all;
+}
+
+TEST_F(FaultyCatalogue, ChecksEveryValidTileAndLeavesTheEmptyOneOut) {
+    const CatalogueCheck::Report report = Check();
+    std::vector<std::string> keys;
+    for (const CatalogueCheck::Puzzle& puzzle : report.puzzles)
+        keys.push_back(puzzle.uniqueKey);
+    EXPECT_EQ(keys, (std::vector<std::string>{"5_hash", "5_ring", "5_heart", "5_full", "5_dots",
+                                              "5_stall", "5_nameless", "5_field_0_0", "5_howTo"}));
+    EXPECT_EQ(report.invalidTiles, 1);
+}
+
+TEST_F(FaultyCatalogue, ReportsAMissingPictureInsteadOfSolvingIt) {
+    Check();
+    std::filesystem::remove(assets / "NormalMap/5/ringb.png");
+    const CatalogueCheck::Report report = CatalogueCheck::Run(assets.Path());
+    const std::vector<std::string> failures = report.AllFailures();
+    EXPECT_NE(
+        std::find(failures.begin(), failures.end(), "5_ring: no picture NormalMap/5/ringb.png"),
+        failures.end());
+}
+
+// Each picture sits in a 160-pixel box, scaled by whole steps (32 for 5 x 5), colour picture
+// first: the first stage's middle row ".#.#." shows in both of its boxes.
+TEST_F(FaultyCatalogue, ContactSheetShowsEveryPictureScaledUp) {
+    Check();
+    ContactSheet::Write(assets.Path(), assets / "sheet.png");
+    const auto sheet = engine::Png::Decode(*engine::Files::ReadAllBytes(assets / "sheet.png"));
+    // Nine entries in rows of four; a row is the box, the label and two gaps high.
+    ASSERT_EQ(sheet->Width(), 4 * (2 * 160 + 3 * 12));
+    ASSERT_EQ(sheet->Height(), 3 * (160 + 40 + 2 * 12));
+    const int middle = sheet->Height() - 12 - 80;  // bottom-first rows: the top box's centre
+    const int colorBox = 12;
+    const int solutionBox = 12 + 160 + 12;
+    EXPECT_EQ(sheet->GetPixel32(colorBox + 48, middle), (engine::Color32{0x20, 0x40, 0x80, 255}));
+    EXPECT_EQ(sheet->GetPixel32(colorBox + 16, middle), (engine::Color32{255, 255, 255, 255}));
+    EXPECT_EQ(sheet->GetPixel32(solutionBox + 48, middle), (engine::Color32{0, 0, 0, 255}));
+    EXPECT_EQ(sheet->GetPixel32(solutionBox + 16, middle), (engine::Color32{255, 255, 255, 255}));
+}
+
+TEST(CatalogueCheck, ReportsAFolderWithoutCatalogue) {
+    testing_support::TempFolder empty;
+    EXPECT_EQ(CatalogueCheck::Run(empty.Path()).AllFailures(),
+              std::vector<std::string>{"no catalogue.json"});
+}
+
+TEST(CatalogueCheck, TutorialLinesMustBeSettledInPageOrder) {
+    EXPECT_EQ(
+        CatalogueCheck::TutorialOrderFault(CluesOf({".#.#.", "#####", ".#.#.", "#####", ".#.#."})),
+        "");
+    // Row 3 from the bottom, ".###.", is not settled by its clue alone.
+    EXPECT_NE(
+        CatalogueCheck::TutorialOrderFault(CluesOf({"..#..", ".###.", "#####", ".###.", "..#.."}))
+            .find("page 4 asks for row 3"),
+        std::string::npos);
+    // Row 3 is full, but column 1, with the clue 1 1, can still hold its lower run in row 0 or
+    // row 1.
+    EXPECT_NE(
+        CatalogueCheck::TutorialOrderFault(CluesOf({".....", "#####", ".....", ".....", ".#..."}))
+            .find("page 5 asks for column 1"),
+        std::string::npos);
+}
+
+// The shipped content: every puzzle line-solvable with one solution, every picture and text in
+// place, floors from easy to hard. The message lists every fault.
+TEST(CatalogueCheck, ShippedCatalogueHasNoFault) {
+    const char* assets = std::getenv("PALOMIR_ASSETS");
+    ASSERT_NE(assets, nullptr) << "PALOMIR_ASSETS names the built assets; ctest sets it";
+    const CatalogueCheck::Report report = CatalogueCheck::Run(assets);
+    std::string all;
+    for (const std::string& failure : report.AllFailures())
+        all += "\n  " + failure;
+    EXPECT_TRUE(all.empty()) << "faults in the shipped catalogue:" << all;
+    EXPECT_FALSE(report.puzzles.empty());
+}
+
+}  // namespace
+}  // namespace Quillfen::Palomir::Checker
