@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
@@ -55,6 +56,22 @@ std::shared_ptr<Sprite> GradientSprite() {
     return Sprite::Create(texture);
 }
 
+// Keeps the whole reference rectangle on screen whatever the window's shape: a screen wider
+// than the reference keeps its height, a narrower one its width.
+class FitInside : public Behaviour {
+public:
+    explicit FitInside(CanvasScaler& scaler) : scaler(&scaler) {}
+
+private:
+    void LateUpdate() override {
+        const Vector2Int screen = Engine::Current().screenSize;
+        const Vector2 reference = scaler->referenceResolution;
+        scaler->matchWidthOrHeight = screen.x * reference.y > screen.y * reference.x ? 1.0f : 0.0f;
+    }
+
+    CanvasScaler* scaler;  // on the same object
+};
+
 // A rectangle hanging from the top centre of its parent, `top` units down.
 GameObject* Place(const char* name, GameObject* parent, float top, Vector2 size) {
     GameObject* object = GameObject::Create(name, parent);
@@ -87,8 +104,7 @@ std::string EngineDemo::CounterText(int taps) {
 void EngineDemo::Build(Scene&) {
     GameObject* canvas = GameObject::Create("Canvas");
     auto* scaler = canvas->AddComponent<CanvasScaler>();
-    // Halfway, so a window resized to landscape still shows everything.
-    scaler->matchWidthOrHeight = 0.5f;
+    canvas->AddComponent<FitInside>(*scaler);
     canvas->AddComponent<Canvas>();
 
     GameObject* background = GameObject::Create("Background", canvas);

@@ -1,0 +1,154 @@
+#include "engine/backend/sdl/SdlHost.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/backend/headless/HeadlessHost.h"
+#include "engine/demo/EngineDemo.h"
+#include "engine/ui/Text.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempFolder.h"
+
+namespace engine {
+namespace {
+
+using testing_support::ScopedEnv;
+using testing_support::TempFolder;
+
+constexpr Vector2Int SIZE{360, 640};
+
+// Writes down the pause calls it receives.
+class PauseRecorder : public Behaviour {
+public:
+    std::vector<bool> calls;
+
+private:
+    void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+};
+
+template <typename Host>
+void StartDemo(Host& host) {
+    EngineDemo::Register(host.engine());
+    host.engine().LoadScene(EngineDemo::SCENE);
+    host.Step(2);
+}
+
+// A window on SDL's off-screen video driver, so no display is needed, showing the demo.
+class SdlHostTest : public testing::Test {
+protected:
+    void SetUp() override {
+        host = std::make_unique<SdlHost>(SdlHost::Options{"test", SIZE, data.Path()});
+        StartDemo(*host);
+    }
+    void TearDown() override { host.reset(); }
+
+    void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+    void PushWindow(SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = id;
+        Push(e);
+    }
+    void PushMouse(Uint32 type, Vector2 screenPoint) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(screenPoint.x);
+        e.button.y = static_cast<int>(host->Size().y - screenPoint.y);
+        Push(e);
+    }
+    std::string Counter() { return host->engine().Find("Counter")->GetComponent<Text>()->text; }
+    Vector2 ButtonCentre() {
+        return host->engine().Find("Button")->transform().WorldRect().center();
+    }
+
+    ScopedEnv video{"SDL_VIDEODRIVER", "offscreen"};
+    TempFolder data;
+    std::unique_ptr<SdlHost> host;
+};
+
+TEST_F(SdlHostTest, ShowsWhatTheHeadlessHostShows) {
+    const auto window = host->Screenshot();
+    host.reset();
+    HeadlessHost::Options options;
+    options.size = SIZE;
+    options.dataFolder = data.Path();
+    HeadlessHost headless(options);
+    StartDemo(headless);
+    const auto offscreen = headless.Screenshot();
+    ASSERT_EQ(window->Width(), offscreen->Width());
+    ASSERT_EQ(window->Height(), offscreen->Height());
+    int differing = 0;
+    for (int y = 0; y < SIZE.y; ++y) {
+        for (int x = 0; x < SIZE.x; ++x) {
+            const Color32 a = window->GetPixel32(x, y), b = offscreen->GetPixel32(x, y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(SdlHostTest, TheScreenIsTheWindowAndFollowsItsSize) {
+    EXPECT_EQ(host->Size(), SIZE);
+    EXPECT_EQ(host->engine().screenSize, SIZE);
+    const float before = host->engine().Find("Button")->transform().WorldRect().width;
+    host->Resize(720, 1280);
+    host->Step();
+    EXPECT_EQ(host->Size(), Vector2Int(720, 1280));
+    EXPECT_FLOAT_EQ(host->engine().Find("Button")->transform().WorldRect().width, 2 * before);
+    EXPECT_THROW(host->Resize(0, 10), std::invalid_argument);
+}
+
+TEST_F(SdlHostTest, MouseClicksReachTheInterface) {
+    PushMouse(SDL_MOUSEBUTTONDOWN, ButtonCentre());
+    host->Step();
+    PushMouse(SDL_MOUSEBUTTONUP, ButtonCentre());
+    host->Step();
+    EXPECT_EQ(Counter(), EngineDemo::CounterText(1));
+}
+
+TEST_F(SdlHostTest, LosingTheFocusCancelsAPress) {
+    PushMouse(SDL_MOUSEBUTTONDOWN, ButtonCentre());
+    host->Step();
+    PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    host->Step();
+    PushMouse(SDL_MOUSEBUTTONUP, ButtonCentre());
+    host->Step();
+    EXPECT_EQ(Counter(), EngineDemo::CounterText(0));
+}
+
+TEST_F(SdlHostTest, MinimisingPausesUntilTheWindowComesBack) {
+    auto* recorder = GameObject::Create("Recorder")->AddComponent<PauseRecorder>();
+    PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    PushWindow(SDL_WINDOWEVENT_HIDDEN);
+    host->Step();
+    EXPECT_EQ(recorder->calls, std::vector<bool>{true});
+    PushWindow(SDL_WINDOWEVENT_RESTORED);
+    PushWindow(SDL_WINDOWEVENT_SHOWN);
+    host->Step();
+    EXPECT_EQ(recorder->calls, (std::vector<bool>{true, false}));
+}
+
+TEST_F(SdlHostTest, ClosingTheWindowAsksTheGameToQuit) {
+    EXPECT_FALSE(host->engine().QuitRequested());
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    Push(e);
+    host->Step();
+    EXPECT_TRUE(host->engine().QuitRequested());
+}
+
+TEST(SdlHostWithoutDisplay, SaysSoInsteadOfCrashing) {
+    ScopedEnv video{"SDL_VIDEODRIVER", "no-such-driver"};
+    TempFolder data;
+    EXPECT_THROW(SdlHost(SdlHost::Options{"test", SIZE, data.Path()}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace engine
