@@ -7,14 +7,15 @@ namespace Quillfen::Palomir::Checker {
 bool LineSolver::Solve(std::span<const int> runs, std::span<const Cell> line) {
     const int n = static_cast<int>(line.size());
     const int k = static_cast<int>(runs.size());
+    if (std::find(line.begin(), line.end(), Cell::Unknown) == line.end())
+        return CheckKnownLine(runs, line);
     // A virtual empty cell at index n ends the line, so every run is followed by an empty cell
     // and a run that reaches the end needs no special case. Table columns run 0..n+1.
     const int stride = n + 2;
     prefix.assign(static_cast<size_t>((k + 1) * stride), 0);
     suffix.assign(static_cast<size_t>((k + 1) * stride), 0);
-    auto at = [stride](std::vector<uint8_t>& table, int run, int cell) -> uint8_t& {
-        return table[static_cast<size_t>(run * stride + cell)];
-    };
+    uint8_t* const pre = prefix.data();
+    uint8_t* const suf = suffix.data();
 
     emptyBefore.assign(static_cast<size_t>(n + 1), 0);
     for (int i = 0; i < n; ++i)
@@ -26,55 +27,60 @@ bool LineSolver::Solve(std::span<const int> runs, std::span<const Cell> line) {
                canBeEmpty(start + length);
     };
 
-    at(prefix, 0, 0) = 1;
+    pre[0] = 1;
     for (int j = 0; j <= k; ++j) {
+        uint8_t* const row = pre + j * stride;
         for (int i = 0; i <= n; ++i) {
-            if (!at(prefix, j, i))
+            if (!row[i])
                 continue;
             if (canBeEmpty(i))
-                at(prefix, j, i + 1) = 1;
+                row[i + 1] = 1;
             if (j < k && fits(i, runs[j]))
-                at(prefix, j + 1, i + runs[j] + 1) = 1;
+                row[stride + i + runs[j] + 1] = 1;
         }
     }
-    if (!at(prefix, k, n + 1))
+    if (!pre[k * stride + n + 1])
         return false;
 
-    at(suffix, k, n + 1) = 1;
+    // One backward pass fills the suffix table and, where a prefix meets a suffix, records the
+    // steps that some whole placement takes: an empty cell, or run j starting at i.
+    fillCover.assign(static_cast<size_t>(n + 1), 0);
+    canEmpty.assign(static_cast<size_t>(n + 1), 0);
+    lowest.assign(static_cast<size_t>(k), n);
+    highest.assign(static_cast<size_t>(k), -1);
+    suf[k * stride + n + 1] = 1;
     for (int j = k; j >= 0; --j) {
+        const uint8_t* const preRow = pre + j * stride;
+        uint8_t* const row = suf + j * stride;
         for (int i = n; i >= 0; --i) {
-            bool reachable = canBeEmpty(i) && at(suffix, j, i + 1);
-            if (!reachable && j < k && fits(i, runs[j]))
-                reachable = at(suffix, j + 1, i + runs[j] + 1);
-            at(suffix, j, i) = reachable ? 1 : 0;
+            const bool viaEmpty = canBeEmpty(i) && row[i + 1];
+            bool viaRun = false;
+            if (j < k && fits(i, runs[j]) && row[stride + i + runs[j] + 1]) {
+                viaRun = true;
+                if (preRow[i]) {
+                    ++fillCover[i];
+                    --fillCover[i + runs[j]];
+                    // The cell after a run is empty too, though no empty step passes over it.
+                    canEmpty[i + runs[j]] = 1;
+                    lowest[j] = std::min(lowest[j], i);
+                    highest[j] = std::max(highest[j], i);
+                }
+            }
+            if (viaEmpty && preRow[i])
+                canEmpty[i] = 1;
+            row[i] = viaEmpty || viaRun ? 1 : 0;
         }
     }
 
-    fillCover.assign(static_cast<size_t>(n + 1), 0);
     overlapFill.assign(static_cast<size_t>(n + 1), 0);
     reach.assign(static_cast<size_t>(n + 1), 0);
-    separator.assign(static_cast<size_t>(n + 1), 0);
     for (int j = 0; j < k; ++j) {
-        const int length = runs[j];
-        int lowest = n;
-        int highest = -1;
-        for (int s = 0; s + length <= n; ++s) {
-            if (at(prefix, j, s) && fits(s, length) && at(suffix, j + 1, s + length + 1)) {
-                ++fillCover[s];
-                --fillCover[s + length];
-                // The cell after a run is empty too, though no empty step of the tables
-                // passes over it.
-                separator[s + length] = 1;
-                lowest = std::min(lowest, s);
-                highest = std::max(highest, s);
-            }
-        }
         // The line is feasible, so every run has at least one start.
-        ++reach[lowest];
-        --reach[highest + length];
-        if (highest < lowest + length) {
-            ++overlapFill[highest];
-            --overlapFill[lowest + length];
+        ++reach[lowest[j]];
+        --reach[highest[j] + runs[j]];
+        if (highest[j] < lowest[j] + runs[j]) {
+            ++overlapFill[highest[j]];
+            --overlapFill[lowest[j] + runs[j]];
         }
     }
 
@@ -87,13 +93,9 @@ bool LineSolver::Solve(std::span<const int> runs, std::span<const Cell> line) {
         cover += fillCover[c];
         overlapped += overlapFill[c];
         reached += reach[c];
-        bool canEmpty = separator[c] != 0;
-        if (!canEmpty && line[c] != Cell::Filled) {
-            for (int j = 0; j <= k && !canEmpty; ++j)
-                canEmpty = at(prefix, j, c) && at(suffix, j, c + 1);
-        }
         const bool canFill = cover > 0;
-        exact[c] = canFill == canEmpty ? Cell::Unknown : (canFill ? Cell::Filled : Cell::Empty);
+        const bool empty = canEmpty[c] != 0;
+        exact[c] = canFill == empty ? Cell::Unknown : (canFill ? Cell::Filled : Cell::Empty);
         if (line[c] != Cell::Unknown)
             overlap[c] = line[c];
         else if (overlapped > 0)
@@ -104,6 +106,26 @@ bool LineSolver::Solve(std::span<const int> runs, std::span<const Cell> line) {
             overlap[c] = Cell::Unknown;
     }
     return true;
+}
+
+bool LineSolver::CheckKnownLine(std::span<const int> runs, std::span<const Cell> line) {
+    exact.assign(line.begin(), line.end());
+    overlap.assign(line.begin(), line.end());
+    size_t run = 0;
+    int length = 0;
+    for (size_t i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && line[i] == Cell::Filled) {
+            ++length;
+            continue;
+        }
+        if (length == 0)
+            continue;
+        if (run == runs.size() || runs[run] != length)
+            return false;
+        ++run;
+        length = 0;
+    }
+    return run == runs.size();
 }
 
 }  // namespace Quillfen::Palomir::Checker

@@ -28,13 +28,18 @@ public:
     std::span<const Cell> Overlap() const { return overlap; }
 
 private:
+    // A line without unknown cells only has to match its clue.
+    bool CheckKnownLine(std::span<const int> runs, std::span<const Cell> line);
+
     std::vector<uint8_t> prefix;  // [run][cell]: cells before it can hold the runs before run
     std::vector<uint8_t> suffix;  // [run][cell]: cells from it on can hold the runs from run on
     std::vector<int> emptyBefore;
     std::vector<int> fillCover;
+    std::vector<uint8_t> canEmpty;
+    std::vector<int> lowest;
+    std::vector<int> highest;
     std::vector<int> overlapFill;
     std::vector<int> reach;
-    std::vector<uint8_t> separator;
     std::vector<Cell> exact;
     std::vector<Cell> overlap;
 };

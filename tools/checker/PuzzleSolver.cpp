@@ -85,12 +85,9 @@ bool PuzzleSolver::Propagate(const Clues& clues, std::vector<Cell>& board, bool 
                 Apply(clues, board, line, lineSolver.Exact(), changed);
                 continue;
             }
-            bool lineChanged = false;
-            Apply(clues, board, line, lineSolver.Overlap(), lineChanged);
-            // The overlap of a line can grow with the cells it just found, so look again.
-            if (lineChanged)
-                dirty[static_cast<size_t>(line)] = 1;
-            changed = changed || lineChanged;
+            // What a line's overlap finds holds in every placement it was drawn from, so the line
+            // need not be looked at again until a crossing line changes it.
+            Apply(clues, board, line, lineSolver.Overlap(), changed);
             std::span<const Cell> exact = lineSolver.Exact();
             std::span<const Cell> overlap = lineSolver.Overlap();
             pendingExact[static_cast<size_t>(line)] =

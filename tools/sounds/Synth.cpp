@@ -106,15 +106,20 @@ void Synth::Level(float rms, float ceiling) {
 }
 
 std::vector<uint8_t> Synth::EncodeWav() const {
-    std::vector<uint8_t> out;
-    auto put = [&out](uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-    };
-    auto tag = [&out](const char* name) { out.insert(out.end(), name, name + 4); };
+    constexpr size_t HEADER_BYTES = 44;
     const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
+    std::vector<uint8_t> out(HEADER_BYTES + dataBytes);
+    size_t at = 0;
+    auto put = [&out, &at](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out[at++] = static_cast<uint8_t>(value >> (8 * i));
+    };
+    auto tag = [&out, &at](const char* name) {
+        for (int i = 0; i < 4; ++i)
+            out[at++] = static_cast<uint8_t>(name[i]);
+    };
     tag("RIFF");
-    put(36 + dataBytes, 4);
+    put(static_cast<uint32_t>(HEADER_BYTES - 8) + dataBytes, 4);
     tag("WAVE");
     tag("fmt ");
     put(16, 4);
