@@ -217,19 +217,4 @@ void EventSystem::Hover(Pointer& p, GameObject* hit) {
     Execute<IPointerEnterHandler>(now, [&](IPointerEnterHandler& h) { h.OnPointerEnter(p.data); });
 }
 
-void EventSystem::Clear() {
-    if (processing) {
-        Log::Warning("EventSystem::Clear called from a pointer handler; ignored");
-        return;
-    }
-    processing = true;
-    for (Pointer& p : pointers) {
-        if (p.down)
-            Release(p, false);
-        Hover(p, nullptr);
-    }
-    pointers.clear();
-    processing = false;
-}
-
 }  // namespace engine

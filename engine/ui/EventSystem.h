@@ -38,11 +38,6 @@ public:
     float dragThreshold = 10;
 
     void Process(const std::vector<PointerInput>& pointers);
-    // Forgets pointers that are down, as when the application is paused: each press is cancelled
-    // (its up and end of drag are sent, no click), and later events of those pointers are ignored
-    // until they go down again.
-    void Clear();
-
     // The raycast target under a screen point, or nullptr. Lays nothing out: call it after the
     // frame's layout (Engine::ForceLayout) when placements may have changed.
     GameObject* RaycastTop(Vector2 screenPoint) const;
