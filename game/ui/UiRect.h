@@ -1,0 +1,34 @@
+// Where a kit element goes inside its parent, as the layout rectangle's anchors, pivot, position
+// and size (canvas units). The named forms cover what screens need: hang from an edge of the
+// parent, sit at its centre, or fill it. On tall phones the reference width stays and the height
+// grows, so things that belong to the top or the bottom of a screen hang from that edge.
+#pragma once
+
+#include "engine/Math.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace Quillfen::Palomir {
+
+struct UiRect {
+    engine::Vector2 anchorMin{0.5f, 0.5f};
+    engine::Vector2 anchorMax{0.5f, 0.5f};
+    engine::Vector2 pivot{0.5f, 0.5f};
+    engine::Vector2 position;
+    engine::Vector2 size{100, 100};
+
+    // The centre of the rectangle `offset` from the parent's centre.
+    static UiRect Center(engine::Vector2 offset, engine::Vector2 size);
+    // The top edge `fromTop` below the parent's top edge, `x` right of its centre.
+    static UiRect Top(float x, float fromTop, engine::Vector2 size);
+    // The bottom edge `fromBottom` above the parent's bottom edge, `x` right of its centre.
+    static UiRect Bottom(float x, float fromBottom, engine::Vector2 size);
+    // The parent's whole rectangle less `inset` on every side.
+    static UiRect Fill(float inset = 0);
+
+    void ApplyTo(engine::RectTransform& rect) const;
+};
+
+}  // namespace Quillfen::Palomir
