@@ -1,0 +1,43 @@
+// The application save file "save.dat" in the data folder: the AppSaveData JSON, enciphered by
+// EncryptUtils, written whole and atomically. A missing file gives the defaults. A file that
+// cannot be read, deciphered or parsed also gives the defaults, with a logged warning, and is
+// kept aside (engine::Files::KeepAside) by the next Save before the new file replaces it.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/Event.h"
+#include "framework/singletons/Singleton.h"
+#include "game/app/AppSaveData.h"
+
+namespace Quillfen::Palomir {
+
+class SaveMgr : public Singleton<SaveMgr> {
+public:
+    static constexpr const char* SAVE_FILE_NAME = "save.dat";
+
+    AppSaveData appSaveData;
+    // Told the new index on every SetBackground.
+    engine::Event<int> backgroundIndexChangeAction;
+
+    // Reads save.dat into appSaveData. Never throws.
+    void Load();
+    // Writes appSaveData to save.dat; false, with a logged warning, when it could not. Before
+    // the first Load nothing is written, so a save in memory never replaces one on disk
+    // unread. Never throws.
+    bool Save();
+    // Does not save.
+    void SetBackground(int index);
+
+private:
+    friend class Singleton<SaveMgr>;
+    SaveMgr() = default;
+
+    static std::filesystem::path SaveFilePath();
+
+    bool loaded = false;
+    // The file on disk is damaged and still has to be kept aside.
+    bool damaged = false;
+};
+
+}  // namespace Quillfen::Palomir
