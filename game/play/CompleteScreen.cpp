@@ -1,0 +1,233 @@
+#include "game/play/CompleteScreen.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTweens.h"
+#include "framework/ads/GoogleMobileAdsMgr.h"
+#include "framework/localization/LocalizationMgr.h"
+#include "framework/sound/SoundMgr.h"
+#include "framework/utilities/RoutineHelper.h"
+#include "game/catalogue/NonogramMgr.h"
+#include "game/play/FloodFillColor.h"
+#include "game/selection/BigStagePage.h"
+#include "nonogram/NonogramRenderer.h"
+
+namespace Quillfen::Palomir {
+
+namespace {
+
+engine::CanvasGroup& GroupOf(engine::GameObject* object) {
+    if (auto* group = object->GetComponent<engine::CanvasGroup>())
+        return *group;
+    return *object->AddComponent<engine::CanvasGroup>();
+}
+
+// Centre-anchored, so moving and sizing it under its new parent act on what is seen.
+void CentreInPlace(engine::RectTransform& rect) {
+    const engine::Rect world = rect.WorldRect();
+    const engine::RectTransform* parent = rect.parent();
+    const engine::Vector2 scale = parent != nullptr ? parent->lossyScale() : engine::Vector2{1, 1};
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
+    rect.localScale = {1, 1, 1};
+    if (scale.x != 0 && scale.y != 0)
+        rect.sizeDelta = {world.width / scale.x, world.height / scale.y};
+    rect.SetPosition({world.center().x, world.center().y, 0});
+}
+
+constexpr const char* MAIN_SCENE = "Main";
+constexpr const char* PLAY_SCENE = "Play";
+
+// The active masterpiece's first tile that is not complete, over the grid's first index, then its
+// second.
+const Nonogram::StageInfo* FirstIncompleteTile(const NonogramMgr& catalogue) {
+    const Nonogram::BigStageInfo* masterpiece = catalogue.ActiveBigStageInfo();
+    if (masterpiece == nullptr)
+        return nullptr;
+    for (const auto& line : masterpiece->stageInfos) {
+        for (const Nonogram::StageInfo& tile : line) {
+            if (!catalogue.IsCompleteStage(tile.uniqueKey))
+                return &tile;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+float CompleteScreen::WaveDelay(int size) {
+    switch (size) {
+        case 10:
+            return 0.03f;
+        case 15:
+            return 0.02f;
+        case 20:
+            return 0.01f;
+        default:
+            return 0.04f;
+    }
+}
+
+void CompleteScreen::Enter(const StateMachine::StateArgs& args) {
+    GameScreen::Enter(args);
+    NonogramMgr* catalogue = NonogramMgr::Instance();
+    const Nonogram::StageInfo* stage = catalogue->ActiveStageInfo();
+    if (nameText != nullptr) {
+        nameText->text =
+            catalogue->playBigMap || catalogue->playHowTo || stage == nullptr
+                ? std::string()
+                : Localization::LocalizationMgr::Instance()->GetString(stage->uniqueKey);
+    }
+    PlayAnimation();
+}
+
+void CompleteScreen::PlayAnimation() {
+    NonogramMgr* catalogue = NonogramMgr::Instance();
+    const bool reveal = !catalogue->playBigMap && !catalogue->playHowTo;
+
+    GameScreens::GameScreen* playScreen =
+        screenController != nullptr
+            ? screenController->StateMachine().GetStateInRegisteredStates(PLAY_SCREEN_ID)
+            : nullptr;
+    engine::GameObject* playObject = playScreen != nullptr ? playScreen->gameObject() : nullptr;
+    if (playObject != nullptr) {
+        playObject->SetActive(true);
+        engine::CanvasGroup& playGroup = GroupOf(playObject);
+        playGroup.interactable = false;
+        playGroup.blocksRaycasts = false;
+        engine::UiTweens::Fade(playGroup, 0, FADE_DURATION)
+            ->OnComplete([weak = engine::Weak(playObject)] {
+                if (engine::GameObject* object = weak.Get())
+                    object->SetActive(false);
+            });
+    }
+
+    gameObject()->SetActive(true);
+    engine::CanvasGroup& group = GroupOf(gameObject());
+    group.alpha = 0;
+    engine::UiTweens::Fade(group, 1, FADE_DURATION);
+
+    auto* renderer = playObject != nullptr
+                         ? playObject->GetComponentInChildren<Nonogram::NonogramRenderer>(true)
+                         : nullptr;
+    engine::Image* boardPicture = renderer != nullptr ? renderer->image : nullptr;
+    std::shared_ptr<engine::Sprite> colorSprite;
+    if (reveal && catalogue->ActiveStageInfo() != nullptr && catalogue->normalNonogramController)
+        colorSprite = catalogue->normalNonogramController->GetSprite(
+            catalogue->ActiveStageInfo()->uniqueKey, true);
+
+    if (boardPicture == nullptr || clearMapImage == nullptr) {
+        engine::Log::Warning("the completion screen found no board picture to show");
+    } else {
+        engine::RectTransform& picture = boardPicture->gameObject()->transform();
+        engine::RectTransform& frame = clearMapImage->gameObject()->transform();
+        boardPicture->gameObject()->SetParent(clearMapImage->gameObject(), true);
+        CentreInPlace(picture);
+        engine::Tweens::Move(picture, frame.position(), FADE_DURATION);
+        clearMapImage->SetEnabled(false);
+        clearMapImage->sprite = boardPicture->sprite;
+        engine::Weak<CompleteScreen> self(this);
+        engine::Weak<engine::Image> board(boardPicture);
+        engine::Tweens::Size(picture, frame.size(), FADE_DURATION)
+            ->OnComplete([self, board, reveal, colorSprite] {
+                CompleteScreen* screen = self.Get();
+                if (screen == nullptr)
+                    return;
+                if (engine::Image* image = board.Get())
+                    image->gameObject()->SetActive(false);
+                screen->clearMapImage->SetEnabled(true);
+                if (reveal && colorSprite)
+                    screen->StartRoutine(screen->FloodFillImage(colorSprite));
+            });
+    }
+
+    if (nextButton != nullptr)
+        nextButton->SetActive(HasNextStage());
+    for (engine::GameObject* button : {nextButton, menuButton}) {
+        if (button == nullptr)
+            continue;
+        button->transform().localScale = {0, 0, 0};
+        engine::Tweens::Scale(button->transform(), {1, 1, 1}, BUTTON_DURATION)
+            ->SetDelay(BUTTON_DELAY)
+            .SetEase(engine::Ease::OutBack)
+            .SetLink(button);
+    }
+
+    // On the helper, so the request comes even when Next or Menu left the scene before.
+    RoutineHelper::StartStaticRoutine(RoutineHelper::RunAfterDelay(INTERSTITIAL_DELAY, [] {
+        if (GoogleMobileAdsMgr::AppIsQuitting())
+            return;
+        if (GoogleMobileAdsMgr* ads = GoogleMobileAdsMgr::Instance())
+            ads->ShowDelayInterstitial();
+    }));
+}
+
+engine::Routine CompleteScreen::FloodFillImage(std::shared_ptr<engine::Sprite> colorSprite) {
+    const Nonogram::StageInfo* stage = NonogramMgr::Instance()->ActiveStageInfo();
+    const float delay = WaveDelay(stage != nullptr ? static_cast<int>(stage->sizeType) : 5);
+    std::shared_ptr<engine::Texture> copyTexture =
+        clearMapImage->sprite ? clearMapImage->sprite->GetTexture() : nullptr;
+    co_await FloodFillColor::FloodFillAnimation(colorSprite->GetTexture(), copyTexture, 0, 0,
+                                                delay);
+}
+
+bool CompleteScreen::HasNextStage() const {
+    NonogramMgr* catalogue = NonogramMgr::Instance();
+    if (catalogue->playHowTo)
+        return false;
+    if (catalogue->playBigMap) {
+        Nonogram::BigStageInfo* masterpiece = catalogue->ActiveBigStageInfo();
+        if (masterpiece == nullptr)
+            return false;
+        for (const auto& line : masterpiece->stageInfos) {
+            for (const Nonogram::StageInfo& tile : line) {
+                if (catalogue->IsCompleteStage(tile.uniqueKey))
+                    continue;
+                if (BigStagePage::ValidMapCheck(*masterpiece, tile))
+                    return true;
+                // Never played: passing over it counts it as done.
+                catalogue->SetCompleteStage(tile.uniqueKey);
+            }
+        }
+        return false;
+    }
+    const FloorStageInfo* floor = catalogue->ActiveFloorStageInfo();
+    if (floor == nullptr)
+        return false;
+    for (const std::string& uniqueKey : floor->stageInfosUniqueKeys) {
+        if (!catalogue->IsCompleteStage(uniqueKey))
+            return true;
+    }
+    return false;
+}
+
+void CompleteScreen::OnNextButtonClick() {
+    SoundMgr::Instance()->PlayButtonSound();
+    NonogramMgr* catalogue = NonogramMgr::Instance();
+    if (catalogue->playBigMap) {
+        if (const Nonogram::StageInfo* tile = FirstIncompleteTile(*catalogue))
+            catalogue->SetActiveStageInfo(*tile);
+    } else if (const FloorStageInfo* floor = catalogue->ActiveFloorStageInfo()) {
+        for (const std::string& uniqueKey : floor->stageInfosUniqueKeys) {
+            if (catalogue->IsCompleteStage(uniqueKey))
+                continue;
+            int size = 0;
+            const std::string key =
+                NormalNonogramController::UniqueKeyDivideKeyAndSizeType(uniqueKey, size);
+            catalogue->SetActiveStageInfo(Nonogram::StageInfo(
+                key, size, size, static_cast<Nonogram::StageInfo::SizeType>(size)));
+            break;
+        }
+    }
+    engine::Engine::Current().LoadScene(PLAY_SCENE);
+}
+
+void CompleteScreen::OnMenuButtonClick() {
+    SoundMgr::Instance()->PlayButtonSound();
+    engine::Engine::Current().LoadScene(MAIN_SCENE);
+}
+
+}  // namespace Quillfen::Palomir

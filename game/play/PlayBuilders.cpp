@@ -1,0 +1,179 @@
+#include "game/play/PlayBuilders.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Image.h"
+#include "framework/localization/LocalizationMgr.h"
+#include "game/ui/Kit.h"
+
+namespace Quillfen::Palomir {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using ButtonStyle = Kit::ButtonStyle;
+
+std::string Text(const char* key) {
+    return Localization::LocalizationMgr::Instance()->GetString(key);
+}
+
+constexpr float POPUP_WIDTH = 460;
+constexpr float BUTTON_WIDTH = 380;
+constexpr float BUTTON_GAP = 100;
+
+// A region of the 5 x 5 tutorial board, in cells from its lower-left corner, that a page keeps
+// out of play.
+struct CellBlock {
+    int x0, y0, x1, y1;
+};
+
+// Per page, the masked parts: everything but the line the page asks for.
+const std::vector<std::vector<CellBlock>>& PageMasks() {
+    static const std::vector<std::vector<CellBlock>> masks = {
+        {},
+        {},
+        {},
+        {{0, 0, 5, 3}, {0, 4, 5, 5}},
+        {{0, 0, 1, 5}, {2, 0, 5, 5}},
+        {{0, 0, 3, 5}, {4, 0, 5, 5}},
+        {{0, 0, 5, 2}, {0, 3, 5, 5}},
+        {},
+    };
+    return masks;
+}
+
+constexpr int HOW_TO_SIDE = 5;
+
+}  // namespace
+
+PausePopup* BuildPausePopup(GameObject* parent) {
+    Kit::PopupParts parts =
+        Kit::PopupShell(parent, PausePopup::POPUP_ID, {POPUP_WIDTH, 490}, Text("pause.title"));
+    auto* popup = parts.root->AddComponent<PausePopup>();
+    popup->popupID = PausePopup::POPUP_ID;
+    popup->content = &parts.panel->transform();
+    Kit::Button(parts.panel, "CloseButton", Text("pause.continue"),
+                UiRect::Top(0, 110, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
+                [popup] { popup->Close(); });
+    Kit::Button(
+        parts.panel, "ReplayButton", Text("pause.replay"),
+        UiRect::Top(0, 110 + BUTTON_GAP, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
+        [popup] { popup->OnReplayButtonClick(); }, ButtonStyle::Secondary);
+    Kit::Button(
+        parts.panel, "ListButton", Text("pause.list"),
+        UiRect::Top(0, 110 + 2 * BUTTON_GAP, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
+        [popup] { popup->OnListButtonClick(); }, ButtonStyle::Secondary);
+    Kit::Label(parts.panel, "Note", Text("pause.note"), UiRect::Bottom(0, 24, {BUTTON_WIDTH, 50}),
+               Theme::SMALL_SIZE, Theme::INK_SOFT);
+    return popup;
+}
+
+FailPopup* BuildFailPopup(GameObject* parent) {
+    Kit::PopupParts parts =
+        Kit::PopupShell(parent, FailPopup::POPUP_ID, {POPUP_WIDTH, 510}, Text("fail.title"));
+    auto* popup = parts.root->AddComponent<FailPopup>();
+    popup->popupID = FailPopup::POPUP_ID;
+    popup->content = &parts.panel->transform();
+    Kit::IconImage(parts.panel, "Heart", Icon::Heart, UiRect::Top(0, 92, {56, 56}), Theme::HEART);
+    Kit::Button(
+        parts.panel, "LifeButton", Text("fail.reward"),
+        UiRect::Top(0, 170, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
+        [popup] { popup->OnLifeButtonClick(); }, ButtonStyle::Accent);
+    Kit::Button(
+        parts.panel, "ReplayButton", Text("fail.replay"),
+        UiRect::Top(0, 170 + BUTTON_GAP, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
+        [popup] { popup->OnReplayButtonClick(); }, ButtonStyle::Secondary);
+    Kit::Button(
+        parts.panel, "ListButton", Text("fail.list"),
+        UiRect::Top(0, 170 + 2 * BUTTON_GAP, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
+        [popup] { popup->OnListButtonClick(); }, ButtonStyle::Secondary);
+    return popup;
+}
+
+Tumblewick::HowToPopup* BuildHowToPopup(GameObject* parent) {
+    GameObject* root = Kit::Rect(parent, Tumblewick::HowToPopup::POPUP_ID, UiRect::Fill());
+    root->SetActive(false);
+    auto* popup = root->AddComponent<Tumblewick::HowToPopup>();
+    popup->popupID = Tumblewick::HowToPopup::POPUP_ID;
+    GameObject* panel = Kit::Panel(root, "Panel", UiRect::Bottom(0, 24, {544, 250}));
+    popup->content = &panel->transform();
+    Kit::Label(panel, "Title", Text("howTo.title"), UiRect::Top(0, 14, {500, 36}),
+               Theme::SMALL_SIZE, Theme::PRIMARY)
+        ->bold = true;
+    engine::Text* pageNumber = Kit::Label(panel, "PageNumber", "", UiRect::Bottom(0, 40, {120, 40}),
+                                          Theme::SMALL_SIZE, Theme::INK_SOFT);
+    for (int i = 0; i < Tumblewick::HowToPopup::PAGE_COUNT; ++i) {
+        GameObject* page = Kit::Rect(panel, "Page" + std::to_string(i), UiRect::Fill());
+        engine::Text* info =
+            Kit::Label(page, "Info", "", UiRect::Top(0, 50, {504, 110}), Theme::SMALL_SIZE);
+        info->bestFit = true;
+        info->minFontSize = 14;
+        info->maxFontSize = Theme::SMALL_SIZE;
+        popup->pages.push_back(page);
+        popup->infoTexts.push_back(info);
+
+        GameObject* board = Kit::Rect(page, "Board", UiRect::Fill());
+        popup->boardFrames.push_back(&board->transform());
+        for (const CellBlock& block : PageMasks()[i]) {
+            UiRect place;
+            place.anchorMin = {static_cast<float>(block.x0) / HOW_TO_SIDE,
+                               static_cast<float>(block.y0) / HOW_TO_SIDE};
+            place.anchorMax = {static_cast<float>(block.x1) / HOW_TO_SIDE,
+                               static_cast<float>(block.y1) / HOW_TO_SIDE};
+            place.size = {0, 0};
+            auto* mask = Kit::Rect(board, "Mask", place)->AddComponent<engine::Image>();
+            // The touch control asks CanTouch; the mask itself lets the pointer reach the board.
+            mask->raycastTarget = false;
+            Kit::FollowDarkMode(*mask, Theme::DIM);
+            popup->masks.push_back(&mask->gameObject()->transform());
+        }
+    }
+    Kit::Button(
+        panel, "SkipButton", Text("howTo.skip"), UiRect::Bottom(-170, 24, {180, 72}),
+        [popup] { popup->OnSkipButtonClick(); }, ButtonStyle::Secondary);
+    Kit::Button(panel, "NextButton", Text("howTo.next"), UiRect::Bottom(170, 24, {180, 72}),
+                [popup] { popup->NextButton(); });
+    popup->pageNumber = pageNumber;
+    return popup;
+}
+
+CompleteScreen* BuildCompleteScreen(GameObject* parent) {
+    GameObject* root = Kit::Rect(parent, CompleteScreen::SCREEN_ID, UiRect::Fill());
+    auto* screen = root->AddComponent<CompleteScreen>();
+    Kit::Label(root, "Title", Text("complete.title"), UiRect::Top(0, 120, {520, 70}),
+               Theme::TITLE_SIZE, Theme::PRIMARY)
+        ->bold = true;
+    GameObject* frame = Kit::Panel(root, "Frame", UiRect::Center({0, 60}, {460, 460}));
+    auto* clearMap =
+        Kit::Rect(frame, "ClearMap", UiRect::Center({}, {400, 400}))->AddComponent<engine::Image>();
+    clearMap->raycastTarget = false;
+    clearMap->SetEnabled(false);
+    screen->clearMapImage = clearMap;
+    screen->nameText =
+        Kit::Label(root, "Name", "", UiRect::Center({0, -220}, {520, 56}), Theme::HEADING_SIZE);
+    screen->nextButton = Kit::Button(root, "NextButton", Text("complete.next"),
+                                     UiRect::Bottom(0, 230, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
+                                     [screen] { screen->OnNextButtonClick(); })
+                             ->gameObject();
+    screen->menuButton = Kit::Button(
+                             root, "MenuButton", Text("complete.menu"),
+                             UiRect::Bottom(0, 130, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
+                             [screen] { screen->OnMenuButtonClick(); }, ButtonStyle::Secondary)
+                             ->gameObject();
+    return screen;
+}
+
+PlayController* BuildPlayController(GameObject* holder, Nonogram::GameController* gameController,
+                                    ScreenController* screenController,
+                                    Popups::PopupStateMachine* popupStateMachine) {
+    auto* controller = holder->AddComponent<PlayController>();
+    controller->gameController = gameController;
+    controller->screenController = screenController;
+    controller->popupStateMachine = popupStateMachine;
+    gameController->playController = controller;
+    return controller;
+}
+
+}  // namespace Quillfen::Palomir
