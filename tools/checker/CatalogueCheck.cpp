@@ -8,7 +8,7 @@
 
 #include "engine/AssetStore.h"
 #include "engine/Sprite.h"
-#include "game/catalogue/TileValidity.h"
+#include "game/selection/BigStagePage.h"
 #include "nlohmann/json.hpp"
 #include "nonogram/BigStageInfo.h"
 #include "nonogram/NonogramMap.h"
@@ -278,7 +278,7 @@ private:
             "masterpiece " + info.uniqueKey + " (floor " + std::to_string(floor) + ")";
         for (const auto& row : info.stageInfos) {
             for (const StageInfo& tile : row) {
-                if (!TileValidity::ValidMapCheck(info, tile)) {
+                if (!BigStagePage::ValidMapCheck(info, tile)) {
                     ++report.invalidTiles;
                     continue;
                 }

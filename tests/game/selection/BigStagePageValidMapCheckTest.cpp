@@ -1,4 +1,4 @@
-#include "game/catalogue/TileValidity.h"
+#include "game/selection/BigStagePage.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ BigStageInfo TwoTiles(int count, uint8_t alpha) {
     return big;
 }
 
-TEST(TileValidity, ATileNeedsMoreThanAThirdOfItsPixelsNearlyOpaque) {
+TEST(BigStagePageValidMapCheck, ATileNeedsMoreThanAThirdOfItsPixelsNearlyOpaque) {
     struct Case {
         int count;
         uint8_t alpha;
@@ -44,19 +44,19 @@ TEST(TileValidity, ATileNeedsMoreThanAThirdOfItsPixelsNearlyOpaque) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " pixels of alpha " << int(c.alpha));
         BigStageInfo big = TwoTiles(c.count, c.alpha);
-        EXPECT_EQ(TileValidity::ValidMapCheck(big, big.stageInfos[0][1]), c.valid);
-        EXPECT_FALSE(TileValidity::ValidMapCheck(big, big.stageInfos[0][0]));
+        EXPECT_EQ(BigStagePage::ValidMapCheck(big, big.stageInfos[0][1]), c.valid);
+        EXPECT_FALSE(BigStagePage::ValidMapCheck(big, big.stageInfos[0][0]));
     }
 }
 
-TEST(TileValidity, AMasterpieceWithoutItsPictureHasNoValidTile) {
+TEST(BigStagePageValidMapCheck, AMasterpieceWithoutItsPictureHasNoValidTile) {
     testing_support::LogCapture log;
     BigStageInfo big = TwoTiles(100, 255);
     big.mapSprite = nullptr;
-    EXPECT_FALSE(TileValidity::ValidMapCheck(big, big.stageInfos[0][1]));
+    EXPECT_FALSE(BigStagePage::ValidMapCheck(big, big.stageInfos[0][1]));
     EXPECT_TRUE(log.Contains("\"pair\" has no solution picture"));
 
-    EXPECT_FALSE(TileValidity::ValidMapCheck(TwoTiles(100, 255),
+    EXPECT_FALSE(BigStagePage::ValidMapCheck(TwoTiles(100, 255),
                                              StageInfo("pair", 10, 10, StageInfo::SizeType::Ten)));
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
 }

@@ -1,0 +1,29 @@
+#include "game/selection/BigMapSelectButton.h"
+
+#include "engine/ui/Button.h"
+#include "framework/localization/LocalizationMgr.h"
+#include "game/catalogue/NonogramMgr.h"
+
+namespace Quillfen::Palomir {
+
+void BigMapSelectButton::Start() {
+    if (auto* button = gameObject()->GetComponent<engine::Button>())
+        button->onClick.Add([this] { OnButtonClick(); }, this);
+}
+
+void BigMapSelectButton::SetUp(Nonogram::BigStageInfo& info, ClickAction action) {
+    bigStageInfo = &info;
+    buttonClickAction = std::move(action);
+    NonogramMgr& mgr = *NonogramMgr::Instance();
+    mgr.LoadBigStagePictures(info);
+    mapImage->sprite = info.colorSprite;
+    lockImage->SetActive(!mgr.IsCompleteBigStage(info));
+    mapNameText->text = Localization::LocalizationMgr::Instance()->GetString(info.uniqueKey);
+}
+
+void BigMapSelectButton::OnButtonClick() {
+    if (buttonClickAction && bigStageInfo != nullptr)
+        buttonClickAction(*bigStageInfo);
+}
+
+}  // namespace Quillfen::Palomir

@@ -1,0 +1,35 @@
+#include "game/selection/BigStageSelectScreen.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "framework/utilities/UIUtilities.h"
+#include "game/catalogue/NonogramMgr.h"
+
+namespace Quillfen::Palomir {
+
+void BigStageSelectScreen::Enter(const StateMachine::StateArgs& args) {
+    GameScreen::Enter(args);
+    if (!screenWidth) {
+        ResetAtShutdown();
+        screenWidth = UIUtilities::GetScreenWidth(transform());
+    }
+    gridLayoutGroup->cellSize = {*screenWidth, gridLayoutGroup->cellSize.y};
+    BigStageFloor* floor = NonogramMgr::Instance()->ActiveBigStageFloor();
+    if (floor == nullptr) {
+        engine::Log::Warning("BigStageSelect entered with no masterpiece floor chosen");
+        return;
+    }
+    bigStagePageController->SetUp(*floor);
+}
+
+void BigStageSelectScreen::ResetAtShutdown() {
+    if (resetAtShutdown || !engine::Engine::Exists())
+        return;
+    resetAtShutdown = true;
+    engine::Engine::Current().AtShutdown([] {
+        screenWidth.reset();
+        resetAtShutdown = false;
+    });
+}
+
+}  // namespace Quillfen::Palomir

@@ -1,0 +1,31 @@
+// The screen "BigStageSelect": the masterpieces of the catalogue's active masterpiece floor, one
+// to a page, each page exactly one screen wide. Entering it rebuilds the pages, so every tile
+// shows the completion record and the progress store of that moment.
+#pragma once
+
+#include <optional>
+
+#include "engine/ui/GridLayoutGroup.h"
+#include "framework/screens/GameScreen.h"
+#include "game/selection/BigStagePageController.h"
+
+namespace Quillfen::Palomir {
+
+class BigStageSelectScreen : public GameScreens::GameScreen {
+public:
+    static constexpr const char* SCREEN_ID = "BigStageSelect";
+
+    // Both live as long as the screen.
+    BigStagePageController* bigStagePageController = nullptr;
+    engine::GridLayoutGroup* gridLayoutGroup = nullptr;
+    // The screen's width in layout units, measured on the first entry of the run.
+    static inline std::optional<float> screenWidth;
+
+    void Enter(const StateMachine::StateArgs& args) override;
+
+private:
+    static void ResetAtShutdown();
+    static inline bool resetAtShutdown = false;
+};
+
+}  // namespace Quillfen::Palomir
