@@ -1,0 +1,91 @@
+#include "game/options/OptionPopup.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/ads/Ads.h"
+#include "framework/darkmode/DarkMode.h"
+#include "framework/sound/SoundMgr.h"
+#include "framework/storage/PlayerPrefsDatas.h"
+#include "nonogram/NonogramSetting.h"
+
+namespace Quillfen::Palomir {
+
+using Nonogram::NonogramSetting;
+
+void OptionPopup::Enter(const StateMachine::StateArgs& args) {
+    CallbackPopup::Enter(args);
+    SetUp();
+}
+
+void OptionPopup::SetUp() {
+    SoundMgr* sound = SoundMgr::Instance();
+    bgmCheckMark->Show(sound->IsMusicON());
+    efxCheckMark->Show(sound->IsSoundOn());
+    autocheckCheckMark->Show(NonogramSetting::LifeMode);
+    autoFillCheckMark->Show(NonogramSetting::AutoCross);
+    DarkMode::SetUseDarkMode(PlayerPrefsDatas::GetIntData(DARK_MODE_KEY, 0) != 0);
+    darkModeCheckMark->Show(DarkMode::UseDarkMode());
+    vibrationCheckMark->Show(NonogramSetting::UseVibration);
+    adsCheckMark->Show(!engine::Ads::AdsOff());
+}
+
+void OptionPopup::OnBGMToggleClick() {
+    SoundMgr* sound = SoundMgr::Instance();
+    sound->ToggleMusic();
+    bgmCheckMark->Change(sound->IsMusicON());
+    sound->PlayButtonSound();
+}
+
+void OptionPopup::OnSoundButtonClick() {
+    SoundMgr* sound = SoundMgr::Instance();
+    sound->SetSoundOn(!sound->IsSoundOn());
+    efxCheckMark->Change(sound->IsSoundOn());
+    // After the switch, so turning effects off is silent and turning them on clicks.
+    sound->PlayButtonSound();
+}
+
+void OptionPopup::OnVibrationButtonClick() {
+    NonogramSetting::UseVibration = !NonogramSetting::UseVibration;
+    vibrationCheckMark->Change(NonogramSetting::UseVibration);
+    SoundMgr::Instance()->PlayButtonSound();
+}
+
+void OptionPopup::OnAutoCheckButtonClick() {
+    NonogramSetting::LifeMode = !NonogramSetting::LifeMode;
+    autocheckCheckMark->Change(NonogramSetting::LifeMode);
+    SoundMgr::Instance()->PlayButtonSound();
+}
+
+void OptionPopup::OnAutoFillButtonClick() {
+    NonogramSetting::AutoCross = !NonogramSetting::AutoCross;
+    autoFillCheckMark->Change(NonogramSetting::AutoCross);
+    SoundMgr::Instance()->PlayButtonSound();
+}
+
+void OptionPopup::OnDarkModeButtonClick() {
+    const bool dark = !DarkMode::UseDarkMode();
+    DarkMode::SetUseDarkMode(dark);
+    PlayerPrefsDatas::SetIntData(DARK_MODE_KEY, dark ? 1 : 0);
+    darkModeCheckMark->Change(dark);
+    SoundMgr::Instance()->PlayButtonSound();
+}
+
+void OptionPopup::OnAdsButtonClick() {
+    const bool adsOff = !engine::Ads::AdsOff();
+    PlayerPrefsDatas::SetBoolData(engine::Ads::ADS_OFF_KEY, adsOff);
+    adsCheckMark->Change(!adsOff);
+    SoundMgr::Instance()->PlayButtonSound();
+}
+
+void OptionPopup::OnExitButtonClick() {
+    NonogramSetting::SaveSettings();
+    if (stateMachine != nullptr) {
+        stateMachine->Exit(popupID, {std::string("exit")});
+    } else {
+        engine::Log::Warning("popup \"" + popupID + "\" is not registered; it cannot close");
+    }
+    SoundMgr::Instance()->PlayButtonSound();
+}
+
+}  // namespace Quillfen::Palomir

@@ -1,0 +1,43 @@
+// The popup "Option", opened from the menu and from the puzzle: one row per player setting, each
+// a button with an on/off mark. Music, sound effects, dark mode and ads are stored as soon as
+// they change; life mode, auto-cross and vibration only when the popup is left through its exit
+// button (which reports "exit"), so leaving by the back key keeps them for this run only.
+//
+// Dark mode starts every run light; setting the popup up for display applies the stored choice.
+#pragma once
+
+#include "framework/popups/CallbackPopup.h"
+#include "game/options/OptionToggle.h"
+
+namespace Quillfen::Palomir {
+
+class OptionPopup : public Popups::CallbackPopup {
+public:
+    static constexpr const char* POPUP_ID = "Option";
+    static constexpr const char* DARK_MODE_KEY = "DarkMode";
+
+    OptionToggle* bgmCheckMark = nullptr;
+    OptionToggle* efxCheckMark = nullptr;
+    OptionToggle* vibrationCheckMark = nullptr;
+    OptionToggle* autocheckCheckMark = nullptr;
+    OptionToggle* autoFillCheckMark = nullptr;
+    OptionToggle* darkModeCheckMark = nullptr;
+    // Shown while the house ads are allowed (the ad service's "AdsOff" preference is not set).
+    OptionToggle* adsCheckMark = nullptr;
+
+    void Enter(const StateMachine::StateArgs& args) override;
+
+    void OnBGMToggleClick();
+    void OnSoundButtonClick();
+    void OnVibrationButtonClick();
+    void OnAutoCheckButtonClick();
+    void OnAutoFillButtonClick();
+    void OnDarkModeButtonClick();
+    void OnAdsButtonClick();
+    void OnExitButtonClick();
+
+private:
+    void SetUp();
+};
+
+}  // namespace Quillfen::Palomir
