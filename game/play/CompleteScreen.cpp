@@ -11,8 +11,10 @@
 #include "framework/localization/LocalizationMgr.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/utilities/RoutineHelper.h"
+#include "game/app/AppMgr.h"
 #include "game/catalogue/NonogramMgr.h"
 #include "game/play/FloodFillColor.h"
+#include "game/scenes/SceneNames.h"
 #include "game/selection/BigStagePage.h"
 #include "nonogram/NonogramRenderer.h"
 
@@ -37,9 +39,6 @@ void CentreInPlace(engine::RectTransform& rect) {
         rect.sizeDelta = {world.width / scale.x, world.height / scale.y};
     rect.SetPosition({world.center().x, world.center().y, 0});
 }
-
-constexpr const char* MAIN_SCENE = "Main";
-constexpr const char* PLAY_SCENE = "Play";
 
 // The active masterpiece's first tile that is not complete, over the grid's first index, then its
 // second.
@@ -158,7 +157,7 @@ void CompleteScreen::PlayAnimation() {
 
     // On the helper, so the request comes even when Next or Menu left the scene before.
     RoutineHelper::StartStaticRoutine(RoutineHelper::RunAfterDelay(INTERSTITIAL_DELAY, [] {
-        if (GoogleMobileAdsMgr::AppIsQuitting())
+        if (AppMgr::AppIsQuitting())
             return;
         if (GoogleMobileAdsMgr* ads = GoogleMobileAdsMgr::Instance())
             ads->ShowDelayInterstitial();
@@ -222,12 +221,12 @@ void CompleteScreen::OnNextButtonClick() {
             break;
         }
     }
-    engine::Engine::Current().LoadScene(PLAY_SCENE);
+    engine::Engine::Current().LoadScene(SceneNames::PLAY);
 }
 
 void CompleteScreen::OnMenuButtonClick() {
     SoundMgr::Instance()->PlayButtonSound();
-    engine::Engine::Current().LoadScene(MAIN_SCENE);
+    engine::Engine::Current().LoadScene(SceneNames::MAIN);
 }
 
 }  // namespace Quillfen::Palomir

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Image.h"
 #include "framework/localization/LocalizationMgr.h"
+#include "game/play/PlayEscapeListner.h"
 #include "game/ui/Kit.h"
 
 namespace Quillfen::Palomir {
@@ -173,6 +174,7 @@ PlayController* BuildPlayController(GameObject* holder, Nonogram::GameController
     controller->screenController = screenController;
     controller->popupStateMachine = popupStateMachine;
     gameController->playController = controller;
+    holder->AddComponent<PlayEscapeListner>()->playController = controller;
     return controller;
 }
 

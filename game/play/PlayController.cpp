@@ -4,15 +4,14 @@
 #include "framework/ads/GoogleMobileAdsMgr.h"
 #include "framework/popups/PopupClosedDelegate.h"
 #include "framework/sound/SoundMgr.h"
+#include "game/app/AppMgr.h"
 #include "game/catalogue/NonogramMgr.h"
+#include "game/scenes/SceneNames.h"
 #include "nonogram/NonogramSetting.h"
 
 namespace Quillfen::Palomir {
 
 namespace {
-
-constexpr const char* MAIN_SCENE = "Main";
-constexpr const char* PLAY_SCENE = "Play";
 
 void LoadScene(const char* name) {
     engine::Engine::Current().LoadScene(name);
@@ -35,6 +34,19 @@ void PlayController::Start() {
                  [this](const std::optional<std::string>& result) { OnHowToPopupClose(result); }),
              gameController});
     }
+}
+
+void PlayController::OnEnable() {
+    if (AppMgr* app = AppMgr::Instance())
+        app->applicationLeaveAction.Add([this] { gameController->SaveProgress(); }, this);
+}
+
+void PlayController::OnDisable() {
+    // The manager may be gone while the application quits.
+    if (AppMgr::AppIsQuitting())
+        return;
+    if (AppMgr* app = AppMgr::Instance())
+        app->applicationLeaveAction.RemoveOwner(this);
 }
 
 void PlayController::OnComplete() {
@@ -73,11 +85,11 @@ void PlayController::OnBackButtonClick() {
 void PlayController::OnStopPopupClose(const std::optional<std::string>& result) {
     if (result == "list") {
         gameController->SaveProgress();
-        LoadScene(MAIN_SCENE);
+        LoadScene(SceneNames::MAIN);
         RequestInterstitial();
     } else if (result == "replay") {
         gameController->DeleteProgress();
-        LoadScene(PLAY_SCENE);
+        LoadScene(SceneNames::PLAY);
         RequestInterstitial();
     }
 }
@@ -86,10 +98,10 @@ void PlayController::OnFailPopupClose(const std::optional<std::string>& result) 
     // The game controller removed the stage's record when the puzzle failed, so there is nothing
     // to keep or discard here.
     if (result == "list") {
-        LoadScene(MAIN_SCENE);
+        LoadScene(SceneNames::MAIN);
         RequestInterstitial();
     } else if (result == "replay") {
-        LoadScene(PLAY_SCENE);
+        LoadScene(SceneNames::PLAY);
         RequestInterstitial();
     } else if (result == "reward") {
         gameController->RewardAndPlay();
@@ -102,7 +114,7 @@ void PlayController::OnSettingPopupClose(const std::optional<std::string>&) {
 
 void PlayController::OnHowToPopupClose(const std::optional<std::string>& result) {
     if (result == "skip")
-        LoadScene(MAIN_SCENE);
+        LoadScene(SceneNames::MAIN);
 }
 
 }  // namespace Quillfen::Palomir

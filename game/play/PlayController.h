@@ -1,7 +1,8 @@
 // The conductor of the play scene around the game controller: it starts the puzzle, opens the
 // tutorial on the tutorial stage, opens the pause, option and fail popups, acts on their results
 // (saving or discarding the board, restarting, leaving for the menu, with a paced interstitial on
-// the way out) and moves to the completion screen once the puzzle is solved. The three
+// the way out) and moves to the completion screen once the puzzle is solved. When the
+// application is paused or quits during play, the running board is saved as "list" would. The three
 // collaborators are set by the scene and live as long as it does.
 #pragma once
 
@@ -39,6 +40,9 @@ public:
 
 protected:
     void Start() override;
+    // While active, a puzzle left by the application going away is stored as the list would.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void OnStopPopupClose(const std::optional<std::string>& result);
