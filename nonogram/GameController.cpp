@@ -9,6 +9,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "framework/darkmode/DarkMode.h"
 #include "nonogram/CrossController.h"
+#include "nonogram/DeveloperSettings.h"
 #include "nonogram/GridGenerator.h"
 #include "nonogram/HintController.h"
 #include "nonogram/IPlayController.h"
@@ -291,7 +292,8 @@ void GameController::OnDisable() {
 
 void GameController::Update() {
     // The key A clears the puzzle at once, to reach the completion screen quickly.
-    if (engine::Engine::Current().input.GetKeyDown(engine::KeyCode::A))
+    if (DeveloperSettings::devKeys &&
+        engine::Engine::Current().input.GetKeyDown(engine::KeyCode::A))
         OnComplete();
 }
 

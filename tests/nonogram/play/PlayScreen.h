@@ -1,8 +1,8 @@
-// The play screen built in code for scene-level tests and benchmarks: the board (input field,
-// picture, grid, crosses, the touch highlight and label, the pad cursor), the clue views, the life,
-// hint and undo panels and the pad with its direction and O/X buttons, wired to a GameController
-// that plays a stage given as a picture. It runs on the headless host, frame by frame, and every
-// press goes through the engine's input queue and event system, as a finger would.
+// The play screen for scene-level tests and benchmarks: the game's own board (Nonogram::PlayBoard:
+// input field, picture, grid, crosses, the touch highlight and label, the pad cursor, the clue
+// views, the life, hint and undo panels and the pad with its direction and O/X buttons), wired to
+// a GameController that plays a stage given as a picture. It runs on the headless host, frame by
+// frame, and every press goes through the engine's input queue and event system, as a finger would.
 //
 // Pictures and boards are drawn top row first ('#' a picture cell or a fill, 'x' a cross, '!' a
 // wrong mark, '.' empty), as in the rule tests.

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "framework/darkmode/DarkMode.h"
+#include "nonogram/DeveloperSettings.h"
 #include "tests/nonogram/play/PlayFixture.h"
 
 namespace play_test {
@@ -135,16 +136,26 @@ TEST_F(PlayTest, FreeModeCompletesABoardThatSatisfiesTheCluesButDiffersFromThePi
     EXPECT_FALSE(Progress().HasProgress(catalogue->stage.uniqueKey));
 
     // Later completion events, the A key included, change nothing.
+    Nonogram::DeveloperSettings::devKeys = true;
     host->engine().input.QueueKey(engine::KeyCode::A, true);
     Frame();
+    Nonogram::DeveloperSettings::devKeys = false;
     EXPECT_EQ(1, playFlow.completes);
     EXPECT_EQ(1u, catalogue->completed.size());
 }
 
-TEST_F(PlayTest, TheAKeyClearsThePuzzleAtOnce) {
+TEST_F(PlayTest, TheAKeyClearsThePuzzleAtOnceOnlyWithTheDeveloperKeys) {
     Start(CORNER);
     host->engine().input.QueueKey(engine::KeyCode::A, true);
     Frame();
+    EXPECT_EQ(GameState::Play, game->gameState);
+    host->engine().input.QueueKey(engine::KeyCode::A, false);
+    Frame();
+
+    Nonogram::DeveloperSettings::devKeys = true;
+    host->engine().input.QueueKey(engine::KeyCode::A, true);
+    Frame();
+    Nonogram::DeveloperSettings::devKeys = false;
     EXPECT_EQ(GameState::Clear, game->gameState);
     EXPECT_EQ(1, playFlow.completes);
 }

@@ -1,0 +1,64 @@
+// The play screen's puzzle, built in code over a parent that covers the screen in the 576 x 1024
+// reference layout: the board (input field, picture, grid, crosses, the touch highlight and its
+// run-length label, the pad cursor) with the clue views above it and to its left, the life, hint
+// and undo panels above, and the pad with its four direction buttons and the O and X buttons
+// below, every piece wired to one GameController. The top strip (TOP_BAR units) is left free for
+// the screen's own buttons. Panels hang from the top of the parent and the pad from its bottom,
+// so a taller screen opens the space between board and pad.
+//
+// Looks are plain: grey buttons, neutral clue and highlight colours. The game dresses them, and
+// wires the sounds, vibration and toasts, which are left empty (silent). Call
+// GameController::Init once the layout has run (the cell size comes from the board's size).
+#pragma once
+
+#include "engine/GameObject.h"
+#include "nonogram/CrossController.h"
+#include "nonogram/GameController.h"
+#include "nonogram/GridGenerator.h"
+#include "nonogram/HintController.h"
+#include "nonogram/LifeController.h"
+#include "nonogram/LogicChecker.h"
+#include "nonogram/LogicGroupController.h"
+#include "nonogram/NonogramRenderer.h"
+#include "nonogram/UndoController.h"
+#include "nonogram/controls/InputController.h"
+#include "nonogram/controls/PadControllState.h"
+#include "nonogram/controls/SelectedCellGrid.h"
+#include "nonogram/controls/TouchControllState.h"
+
+namespace Quillfen::Nonogram {
+
+struct PlayBoard {
+    static constexpr float TOP_BAR = 96;
+    static constexpr float BOARD_SIZE = 464;
+    static constexpr float BUTTON_SIZE = 76;
+
+    GameController* game = nullptr;
+    InputController* input = nullptr;
+    NonogramRenderer* renderer = nullptr;
+    GridGenerator* grid = nullptr;
+    CrossController* crosses = nullptr;
+    LogicChecker* checker = nullptr;
+    LogicGroupController* lines = nullptr;
+    LifeController* lives = nullptr;
+    HintController* hints = nullptr;
+    UndoController* undo = nullptr;
+    TouchControllState* touch = nullptr;
+    PadControllState* pad = nullptr;
+    SelectedCellGrid* cursor = nullptr;
+    engine::GameObject* board = nullptr;
+    engine::GameObject* highlight = nullptr;
+    engine::GameObject* touchLabel = nullptr;
+    engine::GameObject* hintButton = nullptr;
+    engine::GameObject* undoButton = nullptr;
+    engine::GameObject* redoButton = nullptr;
+    engine::GameObject* oButton = nullptr;
+    engine::GameObject* xButton = nullptr;
+    // In PadDir order: left, right, down, up.
+    engine::GameObject* directionButtons[4] = {};
+
+    // Builds everything under `parent` and wires it; the GameController is on "Game".
+    static PlayBoard Build(engine::GameObject* parent);
+};
+
+}  // namespace Quillfen::Nonogram
