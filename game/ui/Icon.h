@@ -22,6 +22,7 @@ enum class Icon {
     Check,
     Close,
     List,
+    Picture,
     Count
 };
 

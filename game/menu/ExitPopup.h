@@ -1,0 +1,17 @@
+// The popup "Exit", opened by going back from the lobby: it asks whether to leave the game, and
+// offers the store page for a review.
+#pragma once
+
+#include "framework/popups/Popup.h"
+
+namespace Quillfen::Palomir {
+
+class ExitPopup : public Popups::Popup {
+public:
+    // Quits the application.
+    void OnExitButtonClick();
+    // Opens the game's store page.
+    void OnReviewButtonClick();
+};
+
+}  // namespace Quillfen::Palomir

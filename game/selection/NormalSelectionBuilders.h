@@ -1,0 +1,32 @@
+// Builders for the normal stage selection of scene "Main": the screen "NormalStageSelect"
+// (register it with the scene's ScreenController), the popup "MapView" (built hidden; register it
+// with the scene's PopupStateMachine) and the page indicator, which the masterpiece selection
+// shares.
+//
+//   StageSelectScreen* select = BuildNormalStageSelectScreen(screens);
+//   select->normalStageButtonController->popupStateMachine = popupStateMachine;
+//   MapViewPopup* mapView = BuildMapViewPopup(canvas);
+#pragma once
+
+#include "engine/GameObject.h"
+#include "game/selection/MapViewPopup.h"
+#include "game/selection/PageFillIconController.h"
+#include "game/selection/StageSelectScreen.h"
+#include "game/ui/UiRect.h"
+
+namespace Quillfen::Palomir {
+
+// "NormalStageSelect" over the whole parent: "Title" and the floor's name "Floor", the scroll
+// view "Pages" whose "Content" holds "Page0", "Page1"... (as many as the longest normal floor
+// needs), each with "StageButton0" to "StageButton15" (each with "Label" for the size or
+// "Saved", "Picture" and "Name"), the indicator "PageIndicator", "PrevButton" and "NextButton".
+// Set the popupStateMachine of its normalStageButtonController.
+StageSelectScreen* BuildNormalStageSelectScreen(engine::GameObject* parent);
+// "MapView": "Panel" with the name "Title", the picture "Map", "CloseButton" and "ReplayButton".
+MapViewPopup* BuildMapViewPopup(engine::GameObject* parent);
+// "PageIndicator" at `place`: `dots` dots "Dot0", "Dot1"... in a centred row, all shown until
+// SetUp says how many pages there are.
+PageFillIconController* BuildPageIndicator(engine::GameObject* parent, const UiRect& place,
+                                           int dots);
+
+}  // namespace Quillfen::Palomir

@@ -1,0 +1,50 @@
+#include "game/selection/NormalStageButton.h"
+
+#include "engine/GameObject.h"
+#include "framework/localization/LocalizationMgr.h"
+#include "game/catalogue/NonogramMgr.h"
+#include "game/catalogue/NormalNonogramController.h"
+#include "nonogram/NonogramProgressSaveController.h"
+
+namespace Quillfen::Palomir {
+
+void NormalStageButton::SetUp(const std::string& key) {
+    uniqueKey = key;
+    NonogramMgr& mgr = *NonogramMgr::Instance();
+    const bool complete = mgr.IsCompleteStage(uniqueKey);
+    sizeOrSaveText->gameObject()->SetActive(!complete);
+    nameText->gameObject()->SetActive(complete);
+    paintImage->gameObject()->SetActive(complete);
+    if (complete) {
+        paintImage->sprite = mgr.normalNonogramController->GetSprite(uniqueKey, true);
+        nameText->text = Localization::LocalizationMgr::Instance()->GetString(uniqueKey);
+    } else if (Nonogram::NonogramProgressSaveController::Instance().HasProgress(uniqueKey)) {
+        sizeOrSaveText->text = SAVED_TEXT;
+    } else {
+        int sizeType = 0;
+        NormalNonogramController::UniqueKeyDivideKeyAndSizeType(uniqueKey, sizeType);
+        sizeOrSaveText->text = SizeTypeToString(sizeType);
+    }
+}
+
+void NormalStageButton::OnButtonClick() {
+    if (buttonClickAction)
+        buttonClickAction(uniqueKey);
+}
+
+std::string NormalStageButton::SizeTypeToString(int sizeType) {
+    switch (sizeType) {
+        case 5:
+            return "5x5";
+        case 10:
+            return "10x10";
+        case 15:
+            return "15x15";
+        case 20:
+            return "20x20";
+        default:
+            return "";
+    }
+}
+
+}  // namespace Quillfen::Palomir

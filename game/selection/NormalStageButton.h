@@ -1,0 +1,34 @@
+// One stage of a page of the normal stage selection. A solved stage shows its colour picture
+// and its name; an unsolved one shows "Saved" when the progress store holds a board for it, and
+// its size ("10x10") otherwise. Pressing it tells `buttonClickAction` the stage's uniqueKey.
+// The scene wires the labels and the image; they belong to the button's object tree.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Quillfen::Palomir {
+
+class NormalStageButton : public engine::Behaviour {
+public:
+    static constexpr const char* SAVED_TEXT = "Saved";
+
+    engine::Text* sizeOrSaveText = nullptr;
+    engine::Text* nameText = nullptr;
+    engine::Image* paintImage = nullptr;
+    std::string uniqueKey;
+    std::function<void(const std::string&)> buttonClickAction;
+
+    // Shows the stage as the completion record and the progress store have it now.
+    void SetUp(const std::string& uniqueKey);
+    void OnButtonClick();
+
+    // "5x5", "10x10", "15x15" or "20x20"; "" for any other size.
+    static std::string SizeTypeToString(int sizeType);
+};
+
+}  // namespace Quillfen::Palomir

@@ -1,0 +1,19 @@
+#include "game/selection/NormalStagePage.h"
+
+#include "engine/GameObject.h"
+
+namespace Quillfen::Palomir {
+
+void NormalStagePage::SetUp(const std::vector<std::string>& uniqueKeys) {
+    for (size_t i = 0; i < normalStageButtons.size(); ++i) {
+        NormalStageButton* button = normalStageButtons[i];
+        const bool shown = i < uniqueKeys.size();
+        button->gameObject()->SetActive(shown);
+        if (!shown)
+            continue;
+        button->SetUp(uniqueKeys[i]);
+        button->buttonClickAction = buttonClickAction;
+    }
+}
+
+}  // namespace Quillfen::Palomir

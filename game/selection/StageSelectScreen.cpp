@@ -1,0 +1,55 @@
+#include "game/selection/StageSelectScreen.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "framework/localization/LocalizationMgr.h"
+#include "framework/utilities/UIUtilities.h"
+#include "game/catalogue/NonogramMgr.h"
+
+namespace Quillfen::Palomir {
+
+namespace {
+
+// "menu_floor1" to "menu_floor4" by the floor's place in the hall.
+std::string FloorNameKey(const FloorStageInfo& floor) {
+    NonogramMgr& mgr = *NonogramMgr::Instance();
+    const FloorStageInfo* floors[] = {&mgr.firstFloorStageInfo, &mgr.secondFloorStageInfo,
+                                      &mgr.thirdFloorStageInfo, &mgr.fourthFloorStageInfo};
+    for (int i = 0; i < 4; ++i) {
+        if (floors[i] == &floor)
+            return "menu_floor" + std::to_string(i + 1);
+    }
+    return floor.key;
+}
+
+}  // namespace
+
+void StageSelectScreen::Enter(const StateMachine::StateArgs& args) {
+    GameScreen::Enter(args);
+    if (!screenWidth) {
+        ResetAtShutdown();
+        screenWidth = UIUtilities::GetScreenWidth(transform());
+    }
+    gridLayoutGroup->cellSize = {*screenWidth, gridLayoutGroup->cellSize.y};
+    const FloorStageInfo* floor = NonogramMgr::Instance()->ActiveFloorStageInfo();
+    if (floor == nullptr) {
+        engine::Log::Warning("NormalStageSelect entered with no floor chosen");
+        return;
+    }
+    if (floorText != nullptr)
+        floorText->text =
+            Localization::LocalizationMgr::Instance()->GetString(FloorNameKey(*floor));
+    normalStageButtonController->SetUp(*floor);
+}
+
+void StageSelectScreen::ResetAtShutdown() {
+    if (resetAtShutdown || !engine::Engine::Exists())
+        return;
+    resetAtShutdown = true;
+    engine::Engine::Current().AtShutdown([] {
+        screenWidth.reset();
+        resetAtShutdown = false;
+    });
+}
+
+}  // namespace Quillfen::Palomir

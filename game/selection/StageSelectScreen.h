@@ -1,0 +1,32 @@
+// The screen "NormalStageSelect": the stages of the catalogue's active normal floor, on pages
+// exactly one screen wide. Entering it rebuilds the pages, so every button shows the completion
+// record and the progress store of that moment.
+#pragma once
+
+#include <optional>
+
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "framework/screens/GameScreen.h"
+#include "game/selection/NormalStageButtonController.h"
+
+namespace Quillfen::Palomir {
+
+class StageSelectScreen : public GameScreens::GameScreen {
+public:
+    // Both live as long as the screen.
+    NormalStageButtonController* normalStageButtonController = nullptr;
+    engine::GridLayoutGroup* gridLayoutGroup = nullptr;
+    // Names the floor shown ("Floor 2"); may be null.
+    engine::Text* floorText = nullptr;
+    // The screen's width in layout units, measured on the first entry of the run.
+    static inline std::optional<float> screenWidth;
+
+    void Enter(const StateMachine::StateArgs& args) override;
+
+private:
+    static void ResetAtShutdown();
+    static inline bool resetAtShutdown = false;
+};
+
+}  // namespace Quillfen::Palomir
