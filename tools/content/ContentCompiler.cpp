@@ -31,6 +31,10 @@ constexpr size_t MAX_NAME_LENGTH = 64;
 constexpr int HOW_TO_SIZE = 5;
 const char* const HOW_TO_ASSET = "HowTo/howTo";
 const char* const LANGUAGES[] = {"en", "ko"};
+// The background choice offers at least three pictures, and backgrounds 0 to 2 show the bottom
+// pictures 2, 0 and 1 (any further background shows bottom picture 0).
+constexpr size_t MIN_BACKGROUNDS = 3;
+constexpr size_t BOTTOM_PICTURES = 3;
 
 // Names become file names and asset paths, so they are kept to letters, digits and "-".
 bool IsSafeName(std::string_view name) {
@@ -100,6 +104,9 @@ private:
     void ReadNormalFloors(const Json& floors);
     void ReadMasterpieceFloors(const Json& floors);
     void ReadHowTo(const Json& howTo);
+    void ReadBackgrounds();
+    std::vector<fs::path> BackgroundFiles(const fs::path& folder, size_t least,
+                                          const std::string& why);
     void AddNames(const PxlPicture& picture, const fs::path& relative, const std::string& key);
     void WarnAboutUnlistedPictures();
     void AddOutput(const std::string& assetPath, std::shared_ptr<engine::Texture> texture);
@@ -366,6 +373,80 @@ void Build::ReadHowTo(const Json& howTo) {
     compiled["howToTexture"] = HOW_TO_ASSET;
 }
 
+// The pictures of one background folder in index order. A file not named by its index, a gap in
+// the numbers and fewer than `least` pictures are errors.
+std::vector<fs::path> Build::BackgroundFiles(const fs::path& folder, size_t least,
+                                             const std::string& why) {
+    std::map<int, fs::path> byIndex;
+    std::error_code error;
+    for (fs::directory_iterator it(contentDir / folder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->is_directory())
+            continue;
+        fs::path relative = folder / it->path().filename();
+        std::string stem = it->path().stem().string();
+        bool isIndex =
+            !stem.empty() && stem.size() <= 3 &&
+            std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+            (stem == "0" || stem[0] != '0');
+        if (it->path().extension() != ".pxl" || !isIndex) {
+            Error(Label(relative), 0,
+                  "a background picture is named by its index: 0.pxl, 1.pxl, 2.pxl...");
+            continue;
+        }
+        byIndex[std::stoi(stem)] = relative;
+    }
+    std::vector<fs::path> files;
+    for (auto& [index, relative] : byIndex) {
+        if (index != static_cast<int>(files.size()))
+            break;
+        files.push_back(relative);
+    }
+    if (files.size() != byIndex.size()) {
+        Error(Label(folder), 0,
+              "picture " + std::to_string(files.size()) +
+                  " is missing: background pictures are numbered from 0 without gaps");
+    } else if (files.size() < least) {
+        Error(Label(folder), 0,
+              "needs the pictures 0.pxl to " + std::to_string(least - 1) + ".pxl, " + why);
+    }
+    return files;
+}
+
+void Build::ReadBackgrounds() {
+    const fs::path folder = "backgrounds";
+    const fs::path bottomFolder = folder / "bottom";
+    std::error_code error;
+    if (!fs::is_directory(contentDir / folder, error)) {
+        // Content made for a test of something else need not dress the menus.
+        Warning(Label(folder), 0, "missing: the menus show no background pictures");
+        return;
+    }
+    std::vector<fs::path> backgrounds =
+        BackgroundFiles(folder, MIN_BACKGROUNDS, "the least the background choice offers");
+    std::vector<fs::path> bottoms =
+        BackgroundFiles(bottomFolder, BOTTOM_PICTURES, "which backgrounds 0 to 2 show");
+    for (size_t i = BOTTOM_PICTURES; i < bottoms.size(); ++i)
+        Warning(Label(bottoms[i]), 0, "no background shows a bottom picture after 2");
+    auto compile = [&](const std::vector<fs::path>& files, const std::string& assetFolder) {
+        for (size_t i = 0; i < files.size(); ++i) {
+            auto text = engine::Files::ReadAllText(contentDir / files[i]);
+            if (!text) {
+                Error(Label(files[i]), 0, "cannot be read");
+                continue;
+            }
+            try {
+                PxlPicture picture = PxlPicture::Parse(*text, Label(files[i]));
+                AddOutput(assetFolder + std::to_string(i), picture.ColorTexture());
+            } catch (const ContentError& e) {
+                result.errors.push_back(e.what());
+            }
+        }
+    };
+    compile(backgrounds, "Background/");
+    compile(bottoms, "Background/Bottom/");
+}
+
 void Build::WarnAboutUnlistedPictures() {
     for (const char* folder : {"normal", "masterpieces"}) {
         std::error_code error;
@@ -435,6 +516,7 @@ void Build::Run(const fs::path& assetsDir) {
     ReadMasterpieceFloors(catalogue.contains("masterpieceFloors") ? catalogue["masterpieceFloors"]
                                                                   : Json());
     ReadHowTo(catalogue.contains("howTo") ? catalogue["howTo"] : Json());
+    ReadBackgrounds();
     WarnAboutUnlistedPictures();
     if (result.errors.empty())
         Write(assetsDir);
@@ -459,7 +541,7 @@ void Build::Write(const fs::path& assetsDir) {
         writeText("strings.json",
                   strings.ToJson().dump(-1, ' ', false, Json::error_handler_t::replace));
         // Pictures dropped from the content must not linger in the assets of earlier builds.
-        for (const char* folder : {"NormalMap", "Masterpiece", "HowTo"}) {
+        for (const char* folder : {"NormalMap", "Masterpiece", "HowTo", "Background"}) {
             std::error_code error;
             std::vector<fs::path> stale;
             fs::recursive_directory_iterator it(assetsDir / folder, error), end;

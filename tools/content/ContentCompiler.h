@@ -1,7 +1,7 @@
 // Compiles the game's content sources (content/) into the assets the game loads (NormalMap/,
-// Masterpiece/, HowTo/, catalogue.json, strings.json). Every input is checked first; when any
-// check fails nothing is written, so a bad source can never leave half-built assets behind.
-// docs/content.md describes the sources and the compiled forms.
+// Masterpiece/, HowTo/, Background/, catalogue.json, strings.json). Every input is checked first;
+// when any check fails nothing is written, so a bad source can never leave half-built assets
+// behind. docs/content.md describes the sources and the compiled forms.
 #pragma once
 
 #include <filesystem>

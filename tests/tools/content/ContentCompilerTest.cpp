@@ -51,6 +51,12 @@ public:
         Write("masterpieces/garden.pxl", Picture(10, 5, "name.en Garden\nname.ko 정원\n"));
         Write("howto.pxl", Picture(5, 5));
         Write("strings/strings.tsv", "key\tenglish\tkorean\tjapanese\nnoHint\tNo hints\t없음\t\n");
+        // Background i is i + 1 pixels wide, bottom picture i is i + 1 pixels high, so a test
+        // can tell which source became which asset.
+        for (int i = 0; i < 3; ++i) {
+            Write("backgrounds/" + std::to_string(i) + ".pxl", Picture(i + 1, 4));
+            Write("backgrounds/bottom/" + std::to_string(i) + ".pxl", Picture(4, i + 1));
+        }
     }
 
     void Write(const std::string& relative, const std::string& text) {
@@ -94,6 +100,14 @@ TEST(ContentCompiler, CompilesPicturesCatalogueAndStrings) {
     EXPECT_EQ(sources.Decode("Masterpiece/gardena.png")->Width(), 10);
     EXPECT_EQ(sources.Decode("Masterpiece/gardenb.png")->Height(), 5);
     EXPECT_EQ(sources.Decode("HowTo/howTo.png")->Width(), 5);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(sources.Decode("Background/" + std::to_string(i) + ".png")->Width(), i + 1);
+        EXPECT_EQ(sources.Decode("Background/Bottom/" + std::to_string(i) + ".png")->Height(),
+                  i + 1);
+    }
+    EXPECT_EQ(sources.Decode("Background/0.png")->GetPixel32(0, 0),
+              (engine::Color32{0xd8, 0x30, 0x30, 255}));
 
     auto catalogue =
         nlohmann::json::parse(*engine::Files::ReadAllText(sources.assets / "catalogue.json"));
@@ -224,6 +238,31 @@ TEST(ContentCompiler, BadContentFailsWithTheFileLineAndReasonAndWritesNothing) {
          "strings/strings.tsv", ": missing or unreadable"},
         {"no catalogue", [](ContentSources& t) { fs::remove(t.content / "catalogue.json"); },
          "catalogue.json", ": missing or unreadable"},
+        {"a gap in the backgrounds",
+         [](ContentSources& t) { t.Write("backgrounds/4.pxl", Picture(4, 4)); }, "backgrounds",
+         ": picture 3 is missing: background pictures are numbered from 0 without gaps"},
+        {"two bottom pictures",
+         [](ContentSources& t) { fs::remove(t.content / "backgrounds/bottom/2.pxl"); },
+         "backgrounds/bottom",
+         ": needs the pictures 0.pxl to 2.pxl, which backgrounds 0 to 2 show"},
+        {"a single background",
+         [](ContentSources& t) {
+             fs::remove(t.content / "backgrounds/1.pxl");
+             fs::remove(t.content / "backgrounds/2.pxl");
+         },
+         "backgrounds",
+         ": needs the pictures 0.pxl to 2.pxl, the least the background choice offers"},
+        {"a background not named by its index",
+         [](ContentSources& t) { t.Write("backgrounds/sky.pxl", Picture(4, 4)); },
+         "backgrounds/sky.pxl",
+         ": a background picture is named by its index: 0.pxl, 1.pxl, 2.pxl..."},
+        {"a background index written with a leading zero",
+         [](ContentSources& t) { t.Write("backgrounds/03.pxl", Picture(4, 4)); },
+         "backgrounds/03.pxl",
+         ": a background picture is named by its index: 0.pxl, 1.pxl, 2.pxl..."},
+        {"a bad background picture",
+         [](ContentSources& t) { t.Replace("backgrounds/bottom/1.pxl", "\nrrrr\n", "\nrrqr\n"); },
+         "backgrounds/bottom/1.pxl", ":6: unknown palette character 'q'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
@@ -250,19 +289,41 @@ TEST(ContentCompiler, APictureDroppedFromTheContentLeavesTheAssets) {
     EXPECT_FALSE(fs::exists(sources.assets / "NormalMap/10/treea.png"));
     EXPECT_FALSE(fs::exists(sources.assets / "NormalMap/10/treeb.png"));
     EXPECT_TRUE(fs::exists(sources.assets / "NormalMap/5/hearta.png"));
+
+    sources.Write("backgrounds/3.pxl", Picture(4, 4));
+    ASSERT_TRUE(sources.Compile().errors.empty());
+    ASSERT_TRUE(fs::exists(sources.assets / "Background/3.png"));
+    fs::remove(sources.content / "backgrounds/3.pxl");
+    ASSERT_TRUE(sources.Compile().errors.empty());
+    EXPECT_FALSE(fs::exists(sources.assets / "Background/3.png"));
+    EXPECT_TRUE(fs::exists(sources.assets / "Background/2.png"));
 }
 
 TEST(ContentCompiler, MissingNamesAndUnlistedPicturesAreWarningsOnly) {
     ContentSources sources;
     sources.Write("normal/5/spare.pxl", Picture(5, 5));
     sources.Replace("normal/10/tree.pxl", "name.ko 나무\n", "");
+    sources.Write("backgrounds/bottom/3.pxl", Picture(4, 1));
     auto result = sources.Compile();
     EXPECT_TRUE(result.errors.empty());
     EXPECT_EQ(result.warnings,
               (std::vector<std::string>{
                   sources.Path("normal/10/tree.pxl") + ": no name.ko; the game shows \"10_tree\"",
+                  sources.Path("backgrounds/bottom/3.pxl") +
+                      ": no background shows a bottom picture after 2",
                   sources.Path("normal/5/spare.pxl") +
                       ": no floor of the catalogue lists this picture"}));
+}
+
+TEST(ContentCompiler, ContentWithoutBackgroundsIsAWarningOnly) {
+    ContentSources sources;
+    fs::remove_all(sources.content / "backgrounds");
+    auto result = sources.Compile();
+    EXPECT_TRUE(result.errors.empty());
+    EXPECT_EQ(result.warnings,
+              (std::vector<std::string>{sources.Path("backgrounds") +
+                                        ": missing: the menus show no background pictures"}));
+    EXPECT_FALSE(fs::exists(sources.assets / "Background"));
 }
 
 }  // namespace
