@@ -1,0 +1,121 @@
+#include "game/options/BackgroundSelectPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/AssetStore.h"
+#include "engine/Files.h"
+#include "engine/ui/Image.h"
+#include "framework/storage/EncryptUtils.h"
+#include "game/app/SaveMgr.h"
+#include "game/ui/Theme.h"
+#include "tests/game/options/OptionsFixture.h"
+
+namespace Quillfen::Palomir::options_test {
+namespace {
+
+class BackgroundSelectPopupTest : public OptionsFixture {
+protected:
+    // The texture the image shows, or null when it shows none.
+    engine::Texture* Shown(const std::string& path) {
+        engine::GameObject* object = Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        if (object == nullptr)
+            return nullptr;
+        auto* image = object->GetComponent<engine::Image>();
+        if (!image->enabled() || !image->sprite)
+            return nullptr;
+        return image->sprite->GetTexture().get();
+    }
+    static engine::Texture* Asset(const std::string& path) {
+        return engine::AssetStore::LoadTexture(path).get();
+    }
+    // The index save.dat holds on disk now.
+    int SavedOnDisk() const {
+        auto text = engine::Files::ReadAllText(dataFolder.Path() / SaveMgr::SAVE_FILE_NAME);
+        if (!text)
+            return -1;
+        auto data = AppSaveData::FromJson(EncryptUtils::Decrypt(*text));
+        return data ? data->backgroundTextureIndex : -1;
+    }
+    // The choice button the marker sits on; "none" while it is hidden.
+    std::string MarkedButton() const {
+        engine::GameObject* mark = backgroundSelect->selectMark->gameObject();
+        return mark->activeInHierarchy() ? mark->parent()->name : "none";
+    }
+};
+
+TEST_F(BackgroundSelectPopupTest, AChoiceShowsItsPicturesSavesAtOnceAndMovesTheMarker) {
+    struct Case {
+        int index;
+        const char* bottom;
+    };
+    Open("BackgroundSelect");
+    EXPECT_EQ(MarkedButton(), "BackgroundButton0") << "a first run shows background 0";
+    for (const Case& c : {Case{2, "1"}, Case{1, "0"}, Case{0, "2"}}) {
+        SCOPED_TRACE(c.index);
+        const std::string button = "BackgroundButton" + std::to_string(c.index);
+        Tap("BackgroundSelect/Panel/" + button);
+        ASSERT_NE(Asset("Background/" + std::to_string(c.index)), nullptr);
+        EXPECT_EQ(Shown("Background/Picture"), Asset("Background/" + std::to_string(c.index)));
+        EXPECT_EQ(Shown("Background/Bottom"), Asset(std::string("Background/Bottom/") + c.bottom));
+        EXPECT_EQ(SavedOnDisk(), c.index);
+        EXPECT_EQ(MarkedButton(), button);
+        // The thumbnail shows the same pair.
+        EXPECT_EQ(Shown("BackgroundSelect/Panel/" + button + "/Picture/Bottom"),
+                  Asset(std::string("Background/Bottom/") + c.bottom));
+    }
+}
+
+TEST_F(BackgroundSelectPopupTest, TheChoiceComesBackWithThePopupAndTheNextRun) {
+    Open("BackgroundSelect");
+    Tap("BackgroundSelect/Panel/BackgroundButton2");
+    Tap("BackgroundSelect/Panel/BackButton");
+    EXPECT_EQ(Find("BackgroundSelect"), nullptr);
+    EXPECT_EQ(results, std::vector<std::string>{"null"});
+    Open("BackgroundSelect");
+    EXPECT_EQ(MarkedButton(), "BackgroundButton2");
+
+    Restart();
+    EXPECT_EQ(Shown("Background/Picture"), Asset("Background/2"));
+    EXPECT_EQ(Shown("Background/Bottom"), Asset("Background/Bottom/1"));
+    Open("BackgroundSelect");
+    EXPECT_EQ(MarkedButton(), "BackgroundButton2");
+}
+
+TEST_F(BackgroundSelectPopupTest, AHiddenBackgroundTakesTheChoiceWhenShownAgain) {
+    engine::GameObject* background = Find("Background");
+    background->SetActive(false);
+    Open("BackgroundSelect");
+    Tap("BackgroundSelect/Panel/BackgroundButton1");
+    background->SetActive(true);
+    EXPECT_EQ(Shown("Background/Picture"), Asset("Background/1"));
+    EXPECT_EQ(Shown("Background/Bottom"), Asset("Background/Bottom/0"));
+}
+
+TEST_F(BackgroundSelectPopupTest, ASavedChoiceWithoutPicturesShowsThePlainGround) {
+    SaveMgr::Instance().SetBackground(7);
+    ASSERT_TRUE(SaveMgr::Instance().Save());
+    log.lines.clear();
+    Restart();
+
+    EXPECT_EQ(Shown("Background/Picture"), nullptr);
+    EXPECT_TRUE(log.Contains("Background/7")) << "the missing picture is reported";
+    EXPECT_EQ(Shown("Background/Bottom"), Asset("Background/Bottom/0"));
+    const auto shot = host->Screenshot();
+    const engine::Color middle = shot->GetPixel(shot->Width() / 2, shot->Height() / 2);
+    const engine::Color ground = Theme::BACKGROUND.light;
+    EXPECT_NEAR(middle.r, ground.r, 0.01f);
+    EXPECT_NEAR(middle.g, ground.g, 0.01f);
+    EXPECT_NEAR(middle.b, ground.b, 0.01f);
+
+    Open("BackgroundSelect");
+    EXPECT_EQ(MarkedButton(), "none");
+    Tap("BackgroundSelect/Panel/BackgroundButton1");
+    EXPECT_EQ(MarkedButton(), "BackgroundButton1");
+    EXPECT_EQ(Shown("Background/Picture"), Asset("Background/1"));
+}
+
+}  // namespace
+}  // namespace Quillfen::Palomir::options_test
