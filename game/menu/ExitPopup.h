@@ -10,7 +10,7 @@ class ExitPopup : public Popups::Popup {
 public:
     // Quits the application.
     void OnExitButtonClick();
-    // Opens the game's store page.
+    // Where the game has no store page to open (a desktop), thanks the player in a toast.
     void OnReviewButtonClick();
 };
 

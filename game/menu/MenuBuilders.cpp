@@ -10,6 +10,7 @@
 #include "framework/sound/SoundMgr.h"
 #include "game/catalogue/NonogramMgr.h"
 #include "game/catalogue/NormalNonogramController.h"
+#include "game/menu/FloorCaption.h"
 #include "game/menu/MainEscapeListner.h"
 #include "game/options/LocalizedTexts.h"
 #include "game/selection/NormalStageButton.h"
@@ -78,26 +79,35 @@ void BuildLogo(GameObject* parent, const UiRect& place) {
     }
 }
 
-// A big button with a caption and a quieter line under it.
-engine::Button* CaptionedButton(GameObject* parent, LocalizedTexts* texts, std::string name,
-                                const std::string& captionKey, const std::string& detail,
-                                bool detailIsKey, const UiRect& place,
+engine::Text* CaptionOf(engine::Button* button) {
+    return button->gameObject()->FindInChildren("Label")->GetComponent<engine::Text>();
+}
+
+// A big button with a bold caption and a quieter "Detail" line under it; the caller fills both.
+engine::Button* CaptionedButton(GameObject* parent, std::string name, const UiRect& place,
                                 std::function<void()> onClick, Kit::ButtonStyle style) {
     engine::Button* button =
         Kit::Button(parent, std::move(name), "", place, std::move(onClick), style);
-    GameObject* object = button->gameObject();
     const float half = place.size.y / 2;
-    engine::Text* caption = object->FindInChildren("Label")->GetComponent<engine::Text>();
+    engine::Text* caption = CaptionOf(button);
     caption->bold = true;
     caption->fontSize = Theme::HEADING_SIZE;
-    object->FindInChildren("Label")->transform().anchoredPosition = {0, half * 0.22f};
-    texts->Add(caption, captionKey);
-    engine::Text* line = Kit::Label(object, "Detail", detail,
-                                    UiRect::Center({0, -half * 0.36f}, {place.size.x - 40, 30}),
-                                    Theme::SMALL_SIZE, Kit::CaptionColor(style));
-    if (detailIsKey)
-        texts->Add(line, detail);
+    caption->transform().anchoredPosition = {0, half * 0.22f};
+    Kit::Label(button->gameObject(), "Detail", "",
+               UiRect::Center({0, -half * 0.36f}, {place.size.x - 40, 30}), Theme::SMALL_SIZE,
+               Kit::CaptionColor(style));
     return button;
+}
+
+engine::Text* DetailOf(engine::Button* button) {
+    return button->gameObject()->FindInChildren("Detail")->GetComponent<engine::Text>();
+}
+
+void NameFloor(engine::Button* button, int floorNumber) {
+    auto* caption = button->gameObject()->AddComponent<FloorCaption>();
+    caption->label = CaptionOf(button);
+    caption->floorNumber = floorNumber;
+    caption->label->text = FloorCaption::FloorName(floorNumber);
 }
 
 // The sizes of a floor's stages, "5x5" or "5x5 - 10x10".
@@ -139,7 +149,7 @@ TitleScreen* BuildTitleScreen(GameObject* parent) {
     title->bold = true;
     engine::Text* tagline = Kit::Label(object, "Tagline", "", UiRect::Center({0, -56}, {460, 44}),
                                        Theme::BODY_SIZE, Theme::INK_SOFT);
-    texts->Add(tagline, "menu_tagline");
+    texts->Add(tagline, "menu.tagline");
     return screen;
 }
 
@@ -153,16 +163,18 @@ GameScreen* BuildLobbyScreen(GameObject* parent, MainController* controller) {
     title->bold = true;
     engine::Text* tagline = Kit::Label(object, "Tagline", "", UiRect::Top(0, 358, {460, 40}),
                                        Theme::BODY_SIZE, Theme::INK_SOFT);
-    texts->Add(tagline, "menu_tagline");
-    CaptionedButton(
-        object, texts, "NormalLogicHallButton", "menu_normalHall", "menu_normalHallDetail", true,
-        UiRect::Top(0, 440, HALL_BUTTON_SIZE),
+    texts->Add(tagline, "menu.tagline");
+    engine::Button* normal = CaptionedButton(
+        object, "NormalLogicHallButton", UiRect::Top(0, 440, HALL_BUTTON_SIZE),
         [controller] { controller->OnNormalLogicHallButtonClick(); }, Kit::ButtonStyle::Primary);
-    CaptionedButton(
-        object, texts, "MasterPieceHallButton", "menu_masterpieceHall",
-        "menu_masterpieceHallDetail", true,
+    texts->Add(CaptionOf(normal), "menu.normalHall");
+    texts->Add(DetailOf(normal), "menu.normalHallDetail");
+    engine::Button* masterpiece = CaptionedButton(
+        object, "MasterPieceHallButton",
         UiRect::Top(0, 440 + HALL_BUTTON_SIZE.y + 28, HALL_BUTTON_SIZE),
         [controller] { controller->OnMasterPieceHallButtonClick(); }, Kit::ButtonStyle::Accent);
+    texts->Add(CaptionOf(masterpiece), "menu.masterpieceHall");
+    texts->Add(DetailOf(masterpiece), "menu.masterpieceHallDetail");
     return screen;
 }
 
@@ -170,7 +182,7 @@ GameScreen* BuildNormalLogicHallScreen(GameObject* parent, MainController* contr
     auto* screen = MakeScreen<GameScreen>(parent, "NormalLogicHall");
     GameObject* object = screen->gameObject();
     auto* texts = object->AddComponent<LocalizedTexts>();
-    Heading(object, texts, "menu_normalHall");
+    Heading(object, texts, "menu.normalHall");
     NonogramMgr& mgr = *NonogramMgr::Instance();
     const std::array<const FloorStageInfo*, 4> floors = {
         &mgr.firstFloorStageInfo, &mgr.secondFloorStageInfo, &mgr.thirdFloorStageInfo,
@@ -183,10 +195,11 @@ GameScreen* BuildNormalLogicHallScreen(GameObject* parent, MainController* contr
     const std::array<const char*, 4> names = {"1HallButton", "2HallButon", "3HallButton",
                                               "4HallButton"};
     for (size_t i = 0; i < floors.size(); ++i) {
-        CaptionedButton(object, texts, names[i], "menu_floor" + std::to_string(i + 1),
-                        FloorSizes(*floors[i]), false,
-                        UiRect::Top(0, 150 + FLOOR_BUTTON_STEP * i, FLOOR_BUTTON_SIZE), handlers[i],
-                        Kit::ButtonStyle::Primary);
+        engine::Button* button = CaptionedButton(
+            object, names[i], UiRect::Top(0, 150 + FLOOR_BUTTON_STEP * i, FLOOR_BUTTON_SIZE),
+            handlers[i], Kit::ButtonStyle::Primary);
+        DetailOf(button)->text = FloorSizes(*floors[i]);
+        NameFloor(button, static_cast<int>(i) + 1);
     }
     return screen;
 }
@@ -195,7 +208,7 @@ GameScreen* BuildMasterpieceLogicHallScreen(GameObject* parent, MainController* 
     auto* screen = MakeScreen<GameScreen>(parent, "MasterpieceLogicHall");
     GameObject* object = screen->gameObject();
     auto* texts = object->AddComponent<LocalizedTexts>();
-    Heading(object, texts, "menu_masterpieceHall");
+    Heading(object, texts, "menu.masterpieceHall");
     const std::array<std::function<void()>, 4> handlers = {
         [controller] { controller->OnBig1HallButtonClick(); },
         [controller] { controller->OnBig2HallButtonClick(); },
@@ -206,17 +219,14 @@ GameScreen* BuildMasterpieceLogicHallScreen(GameObject* parent, MainController* 
             Kit::Button(object, "Big" + std::to_string(i + 1) + "HallButton", "",
                         UiRect::Top(0, 150 + FLOOR_BUTTON_STEP * i, FLOOR_BUTTON_SIZE), handlers[i],
                         Kit::ButtonStyle::Accent);
-        engine::Text* caption =
-            button->gameObject()->FindInChildren("Label")->GetComponent<engine::Text>();
-        caption->bold = true;
-        caption->fontSize = Theme::HEADING_SIZE;
-        texts->Add(caption, "menu_floor" + std::to_string(i + 1));
+        CaptionOf(button)->bold = true;
+        CaptionOf(button)->fontSize = Theme::HEADING_SIZE;
+        NameFloor(button, static_cast<int>(i) + 1);
     }
     engine::Button* lookAll = Kit::Button(
         object, "LookAllButton", "", UiRect::Top(0, 150 + FLOOR_BUTTON_STEP * 4 + 16, {320, 84}),
         [controller] { controller->OnLookAllButtonClick(); }, Kit::ButtonStyle::Secondary);
-    texts->Add(lookAll->gameObject()->FindInChildren("Label")->GetComponent<engine::Text>(),
-               "menu_lookAll");
+    texts->Add(CaptionOf(lookAll), "menu.lookAll");
     return screen;
 }
 
@@ -226,29 +236,26 @@ ExitPopup* BuildExitPopup(GameObject* parent) {
     popup->popupID = "Exit";
     popup->content = &parts.panel->transform();
     auto* texts = parts.root->AddComponent<LocalizedTexts>();
-    texts->Add(parts.title, "menu_exitTitle");
+    texts->Add(parts.title, "exit.title");
     engine::Text* message = Kit::Label(parts.panel, "Message", "", UiRect::Top(0, 96, {420, 110}),
                                        Theme::BODY_SIZE, Theme::INK_SOFT);
-    texts->Add(message, "menu_exitMessage");
-    auto caption = [](engine::Button* button) {
-        return button->gameObject()->FindInChildren("Label")->GetComponent<engine::Text>();
-    };
-    texts->Add(caption(Kit::Button(
+    texts->Add(message, "exit.message");
+    texts->Add(CaptionOf(Kit::Button(
                    parts.panel, "ReviewButton", "", UiRect::Bottom(0, 128, {416, 76}),
                    [popup] { popup->OnReviewButtonClick(); }, Kit::ButtonStyle::Secondary)),
-               "menu_review");
-    texts->Add(caption(Kit::Button(
+               "exit.review");
+    texts->Add(CaptionOf(Kit::Button(
                    parts.panel, "CloseButton", "", UiRect::Bottom(-106, 32, {204, 76}),
                    [popup] {
                        popup->Close();
                        PlayButtonSound();
                    },
                    Kit::ButtonStyle::Primary)),
-               "menu_stay");
-    texts->Add(caption(Kit::Button(
+               "exit.cancel");
+    texts->Add(CaptionOf(Kit::Button(
                    parts.panel, "ExitButton", "", UiRect::Bottom(106, 32, {204, 76}),
                    [popup] { popup->OnExitButtonClick(); }, Kit::ButtonStyle::Accent)),
-               "menu_exit");
+               "exit.quit");
     return popup;
 }
 

@@ -133,7 +133,7 @@ StageSelectScreen* BuildNormalStageSelectScreen(GameObject* parent) {
     title->bestFit = true;
     title->minFontSize = Theme::SMALL_SIZE;
     title->maxFontSize = Theme::HEADING_SIZE;
-    texts->Add(title, "menu_normalHall");
+    texts->Add(title, "menu.normalHall");
     screen->floorText = Kit::Label(object, "Floor", "", UiRect::Top(0, 100, {340, 40}),
                                    Theme::BODY_SIZE, Theme::INK_SOFT);
 
@@ -198,11 +198,11 @@ MapViewPopup* BuildMapViewPopup(GameObject* parent) {
     texts->Add(CaptionOf(Kit::Button(
                    parts.panel, "CloseButton", "", UiRect::Bottom(-106, 32, {204, 76}),
                    [popup] { popup->Close(); }, Kit::ButtonStyle::Secondary)),
-               "menu_close");
+               "mapView.close");
     texts->Add(
         CaptionOf(Kit::Button(parts.panel, "ReplayButton", "", UiRect::Bottom(106, 32, {204, 76}),
                               [popup] { popup->OnReplayButtonClick(); })),
-        "menu_replay");
+        "mapView.replay");
     return popup;
 }
 

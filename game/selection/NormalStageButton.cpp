@@ -19,7 +19,7 @@ void NormalStageButton::SetUp(const std::string& key) {
         paintImage->sprite = mgr.normalNonogramController->GetSprite(uniqueKey, true);
         nameText->text = Localization::LocalizationMgr::Instance()->GetString(uniqueKey);
     } else if (Nonogram::NonogramProgressSaveController::Instance().HasProgress(uniqueKey)) {
-        sizeOrSaveText->text = SAVED_TEXT;
+        sizeOrSaveText->text = Localization::LocalizationMgr::Instance()->GetString(SAVED_KEY);
     } else {
         int sizeType = 0;
         NormalNonogramController::UniqueKeyDivideKeyAndSizeType(uniqueKey, sizeType);

@@ -1,7 +1,8 @@
 // One stage of a page of the normal stage selection. A solved stage shows its colour picture
-// and its name; an unsolved one shows "Saved" when the progress store holds a board for it, and
-// its size ("10x10") otherwise. Pressing it tells `buttonClickAction` the stage's uniqueKey.
-// The scene wires the labels and the image; they belong to the button's object tree.
+// and its name; an unsolved one shows "Saved" (in the current language) when the progress store
+// holds a board for it, and its size ("10x10") otherwise. Pressing it tells `buttonClickAction` the
+// stage's uniqueKey. The scene wires the labels and the image; they belong to the button's object
+// tree.
 #pragma once
 
 #include <functional>
@@ -15,7 +16,8 @@ namespace Quillfen::Palomir {
 
 class NormalStageButton : public engine::Behaviour {
 public:
-    static constexpr const char* SAVED_TEXT = "Saved";
+    // "Saved" in English.
+    static constexpr const char* SAVED_KEY = "saved";
 
     engine::Text* sizeOrSaveText = nullptr;
     engine::Text* nameText = nullptr;

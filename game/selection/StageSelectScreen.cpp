@@ -2,24 +2,24 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "framework/localization/LocalizationMgr.h"
 #include "framework/utilities/UIUtilities.h"
 #include "game/catalogue/NonogramMgr.h"
+#include "game/menu/FloorCaption.h"
 
 namespace Quillfen::Palomir {
 
 namespace {
 
-// "menu_floor1" to "menu_floor4" by the floor's place in the hall.
-std::string FloorNameKey(const FloorStageInfo& floor) {
+// 1 to 4 by the floor's place in the hall, 0 for a floor the hall does not hold.
+int FloorNumber(const FloorStageInfo& floor) {
     NonogramMgr& mgr = *NonogramMgr::Instance();
     const FloorStageInfo* floors[] = {&mgr.firstFloorStageInfo, &mgr.secondFloorStageInfo,
                                       &mgr.thirdFloorStageInfo, &mgr.fourthFloorStageInfo};
     for (int i = 0; i < 4; ++i) {
         if (floors[i] == &floor)
-            return "menu_floor" + std::to_string(i + 1);
+            return i + 1;
     }
-    return floor.key;
+    return 0;
 }
 
 }  // namespace
@@ -37,8 +37,7 @@ void StageSelectScreen::Enter(const StateMachine::StateArgs& args) {
         return;
     }
     if (floorText != nullptr)
-        floorText->text =
-            Localization::LocalizationMgr::Instance()->GetString(FloorNameKey(*floor));
+        floorText->text = FloorCaption::FloorName(FloorNumber(*floor));
     normalStageButtonController->SetUp(*floor);
 }
 

@@ -1,0 +1,26 @@
+// A label that names a floor of a hall ("Floor 2") in the current language each time it is
+// shown, so a language changed while it was hidden shows.
+#pragma once
+
+#include <string>
+
+#include "engine/Behaviour.h"
+#include "engine/ui/Text.h"
+
+namespace Quillfen::Palomir {
+
+class FloorCaption : public engine::Behaviour {
+public:
+    // On this object's tree.
+    engine::Text* label = nullptr;
+    // 1 for the first floor.
+    int floorNumber = 1;
+
+    // The floor's name in the current language.
+    static std::string FloorName(int floorNumber);
+
+protected:
+    void OnEnable() override;
+};
+
+}  // namespace Quillfen::Palomir
