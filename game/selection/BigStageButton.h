@@ -23,7 +23,8 @@ public:
     ThemeColor basicColor = Theme::INK_SOFT;
     ThemeColor saveColor = Theme::ACCENT;
     ThemeColor coverColor = Theme::SECONDARY;
-    Nonogram::StageInfo stageInfo;
+    // Empty until SetUp.
+    Nonogram::StageInfo stageInfo{"", 0, 0, Nonogram::StageInfo::SizeType::Five};
     std::function<void(BigStageButton&)> buttonClickAction;
 
     // The mark, its colour and the cover's look follow `isSaved`; `isCompleted` only hides the

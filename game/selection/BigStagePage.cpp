@@ -11,6 +11,7 @@
 #include "framework/utilities/TweenUtilities.h"
 #include "framework/utilities/UIExtension.h"
 #include "game/catalogue/NonogramMgr.h"
+#include "game/scenes/SceneNames.h"
 #include "game/selection/BigStagePageController.h"
 #include "game/selection/NormalStageButton.h"
 #include "game/ui/Theme.h"
@@ -56,7 +57,7 @@ void BigStagePage::SetUp(Nonogram::BigStageInfo& info) {
     isCompleted = mgr.IsCompleteBigStage(info);
     const bool showOrigin = BigStagePageController::ShowOriginGraphic() && isCompleted;
     toggleController->gameObject()->SetActive(isCompleted);
-    toggleController->SetIsOnWithoutNotify(showOrigin);
+    toggleController->Show(showOrigin);
     SetPuzzleTexture(showOrigin, false, 1);
 
     mapSizeText->text = NormalStageButton::SizeTypeToString(static_cast<int>(info.sizeType));
@@ -89,7 +90,7 @@ void BigStagePage::OnButtonClick(BigStageButton& bigStageButton) {
         mgr.playBigMap = true;
         mgr.SetActiveBigStageInfo(bigStageInfo);
         mgr.SetActiveStageInfo(tile);
-        engine::Engine::Current().LoadScene("Play");
+        engine::Engine::Current().LoadScene(SceneNames::PLAY);
         return;
     }
     mgr.SetCompleteStage(tile.uniqueKey);
@@ -97,9 +98,9 @@ void BigStagePage::OnButtonClick(BigStageButton& bigStageButton) {
 }
 
 void BigStagePage::OnToggleButtonClick() {
-    if (toggleController->switching())
+    if (toggleController->toggle->switching())
         return;
-    BigStagePageController::SetShowOriginGraphic(!toggleController->isOn());
+    BigStagePageController::SetShowOriginGraphic(!toggleController->IsOn());
     const auto controllers = engine::Engine::Current().FindObjectsOfType<BigStagePageController>();
     if (controllers.empty()) {
         engine::Log::Warning("BigStagePage: no BigStagePageController in the scene");
@@ -110,7 +111,7 @@ void BigStagePage::OnToggleButtonClick() {
 
 void BigStagePage::ToggleSwitching() {
     SetPuzzleTexture(BigStagePageController::ShowOriginGraphic() && isCompleted, true, 1);
-    toggleController->Flip();
+    toggleController->Change(!toggleController->IsOn());
 }
 
 void BigStagePage::DestroyAllButton() {

@@ -13,9 +13,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Switch.h"
 #include "engine/ui/Text.h"
 #include "framework/darkmode/DarkModeBehaviour.h"
+#include "game/options/OptionToggle.h"
 #include "game/selection/BigStageButton.h"
 #include "nonogram/BigStageInfo.h"
 #include "nonogram/StageInfo.h"
@@ -36,8 +36,8 @@ public:
     // Builds one tile button under the given parent.
     std::function<BigStageButton*(engine::GameObject* parent)> bigStageButtonTemplate;
     engine::GameObject* buttonHolder = nullptr;
-    // Not interactable itself: a Button beside it calls OnToggleButtonClick.
-    engine::Switch* toggleController = nullptr;
+    // The animated switch; a Button on its object calls OnToggleButtonClick.
+    OptionToggle* toggleController = nullptr;
     // An element of the catalogue's floor, which outlives the page.
     Nonogram::BigStageInfo* bigStageInfo = nullptr;
     std::vector<engine::Weak<engine::GameObject>> listOfButton;
