@@ -35,6 +35,9 @@ void BackgroundChangeCallback::BackgroundChanged(int index) {
 
 bool BackgroundChangeCallback::ShowPicture(engine::Image& image, const std::string& path) {
     image.sprite = engine::AssetStore::LoadSprite(path);
+    // The pictures are pixel art, drawn many times their size: crisp texels, not a blur.
+    if (image.sprite)
+        image.sprite->GetTexture()->SetFilterMode(engine::Texture::FilterMode::Point);
     image.SetEnabled(image.sprite != nullptr);
     return image.sprite != nullptr;
 }

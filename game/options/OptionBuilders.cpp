@@ -25,7 +25,7 @@ constexpr float PANEL_WIDTH = 480;
 constexpr float ROWS_TOP = 96;
 constexpr float ROW_WIDTH = 432;
 constexpr float ROW_HEIGHT = 60;
-constexpr float NOTED_ROW_HEIGHT = 92;
+constexpr float NOTED_ROW_HEIGHT = 86;
 constexpr float ROW_GAP = 8;
 constexpr float ROW_INSET = 20;
 constexpr float SWITCH_ROOM = 124;
@@ -77,7 +77,7 @@ OptionToggle* OptionRow(GameObject* panel, LocalizedTexts& texts, float& top,
     if (noted) {
         namePlace.anchorMin.y = 1;
         namePlace.pivot = {0.5f, 1};
-        namePlace.position = {0, -10};
+        namePlace.position = {0, -8};
         namePlace.size = {0, 32};
     }
     texts.Add(Kit::Label(textArea, "Label", "", namePlace, Theme::BODY_SIZE, Theme::INK,
@@ -85,7 +85,7 @@ OptionToggle* OptionRow(GameObject* panel, LocalizedTexts& texts, float& top,
               spec.key);
     if (noted) {
         UiRect notePlace = AlongBottom();
-        notePlace.position = {0, 8};
+        notePlace.position = {0, 4};
         notePlace.size = {0, 42};
         texts.Add(Kit::Label(textArea, "Note", "", notePlace, NOTE_SIZE, Theme::INK_SOFT,
                              engine::TextAlignment::UpperLeft),

@@ -1,7 +1,6 @@
 #include "tests/game/options/OptionsFixture.h"
 
 #include <any>
-#include <filesystem>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
@@ -121,15 +120,6 @@ int OptionsFixture::Clicks() const {
     for (const auto& entry : audio->Of(engine::RecordingAudio::Kind::OneShot))
         clicks += entry.clip == "button";
     return clicks;
-}
-
-std::string OptionsFixture::Screenshot(const std::string& name) const {
-    const char* folder = std::getenv("PALOMIR_SHOTS");
-    if (folder == nullptr)
-        return {};
-    const std::filesystem::path path = std::filesystem::path(folder) / (name + ".png");
-    host->SaveScreenshot(path);
-    return path.string();
 }
 
 }  // namespace Quillfen::Palomir::options_test

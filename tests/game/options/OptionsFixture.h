@@ -43,8 +43,6 @@ protected:
     // Button clicks heard since the last Restart.
     int Clicks() const;
 
-    std::string Screenshot(const std::string& name) const;
-
     OptionPopup* option = nullptr;
     BackgroundSelectPopup* backgroundSelect = nullptr;
     Popups::PopupStateMachine* popups = nullptr;
