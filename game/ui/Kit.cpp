@@ -149,17 +149,30 @@ engine::Button* Kit::IconButton(GameObject* parent, std::string name, Icon icon,
                                 const UiRect& place, std::function<void()> onClick,
                                 ButtonStyle style) {
     GameObject* object = Rect(parent, std::move(name), place);
-    auto* face = object->AddComponent<engine::Image>();
+    object->AddComponent<engine::Image>();
+    auto* button = object->AddComponent<engine::Button>();
+    if (onClick)
+        button->onClick.Add(std::move(onClick));
+    DressAsIconButton(object, icon, style);
+    return button;
+}
+
+void Kit::DressAsIconButton(GameObject* object, Icon icon, ButtonStyle style) {
+    auto* face = object->GetComponent<engine::Image>();
+    if (face == nullptr)
+        face = object->AddComponent<engine::Image>();
     face->sprite = KitSprites::RoundButton(Face::Normal);
     face->preserveAspect = true;
     FollowDarkMode(*face, FaceColor(style));
-    engine::Button* button =
-        MakeButton(object, KitSprites::RoundButton(Face::Pressed),
-                   KitSprites::RoundButton(Face::Disabled), std::move(onClick));
-    const float side = std::min(place.size.x, place.size.y) * Theme::ICON_SHARE;
+    if (auto* button = object->GetComponent<engine::Button>()) {
+        button->transition = engine::Button::Transition::SpriteSwap;
+        button->spriteState.pressedSprite = KitSprites::RoundButton(Face::Pressed);
+        button->spriteState.disabledSprite = KitSprites::RoundButton(Face::Disabled);
+    }
+    const engine::Vector2 size = object->transform().sizeDelta;
+    const float side = std::min(size.x, size.y) * Theme::ICON_SHARE;
     IconImage(object, "Icon", icon, UiRect::Center({0, FACE_LIFT}, {side, side}),
               CaptionColor(style));
-    return button;
 }
 
 Kit::PopupParts Kit::PopupShell(GameObject* parent, std::string popupID, engine::Vector2 panelSize,

@@ -72,6 +72,10 @@ public:
     static engine::Button* IconButton(engine::GameObject* parent, std::string name, Icon icon,
                                       const UiRect& place, std::function<void()> onClick,
                                       ButtonStyle style = ButtonStyle::Secondary);
+    // Gives an object built elsewhere, with an image and perhaps a button on it, the look of a
+    // round icon button: the image becomes the raised face and the icon goes in a child "Icon".
+    static void DressAsIconButton(engine::GameObject* object, Icon icon,
+                                  ButtonStyle style = ButtonStyle::Secondary);
     // The frame of a popup, built hidden: `root` (named `popupID`) covers the parent with the
     // dimming, and `panel` of `panelSize` sits at its centre with the title along its top.
     static PopupParts PopupShell(engine::GameObject* parent, std::string popupID,

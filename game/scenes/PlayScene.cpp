@@ -1,0 +1,163 @@
+#include "game/scenes/PlayScene.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/device/Device.h"
+#include "framework/darkmode/DarkMode.h"
+#include "framework/darkmode/DarkModeBehaviour.h"
+#include "framework/localization/LocalizationMgr.h"
+#include "framework/popups/PopupStateMachine.h"
+#include "framework/screens/ScreenController.h"
+#include "framework/sound/SoundMgr.h"
+#include "game/options/OptionBuilders.h"
+#include "game/play/PlayBuilders.h"
+#include "game/scenes/SceneCanvas.h"
+#include "game/ui/Kit.h"
+#include "nonogram/LogicGroupController.h"
+#include "nonogram/LogicGroupViewControll.h"
+#include "nonogram/LogicText.h"
+#include "nonogram/PlayBoard.h"
+
+namespace Quillfen::Palomir {
+
+namespace {
+
+using engine::GameObject;
+using Nonogram::PlayBoard;
+
+// A clue label in the theme's ink, two-digit clues in the accent so they read as one number.
+// The alpha stays the label's own, as a completed line dims its clues through it; the first
+// look waits for Start, when the label has its number.
+class ClueLook : public DarkModeBehaviour {
+public:
+    void DarkModeChanged(bool dark) override {
+        darkMode = dark;
+        auto* label = gameObject()->GetComponent<Nonogram::LogicText>();
+        if (label == nullptr || !started())
+            return;
+        const float alpha = label->color.a;
+        label->color = (label->IsTwoDigit() ? Theme::ACCENT : Theme::INK).For(dark);
+        label->color.a = alpha;
+    }
+
+protected:
+    void Start() override { DarkModeChanged(DarkMode::UseDarkMode()); }
+};
+
+void PlayButtonSound() {
+    SoundMgr::Instance()->PlayButtonSound();
+}
+
+// The kit's look and the game's services on the plain board.
+void Dress(PlayBoard& b) {
+    // A card behind the board and its clues.
+    constexpr float CLUE_W = Nonogram::LogicGroupController::MAX_WIDTH + 8;
+    constexpr float CLUE_H = Nonogram::LogicGroupController::MAX_HEIGHT + 8;
+    const engine::RectTransform& board = b.board->transform();
+    const float left = board.anchoredPosition.x - PlayBoard::BOARD_SIZE / 2 - CLUE_W;
+    const float right = board.anchoredPosition.x + PlayBoard::BOARD_SIZE / 2 + 8;
+    const float top = -board.anchoredPosition.y - CLUE_H;
+    GameObject* card = Kit::Panel(
+        b.board->parent(), "BoardCard",
+        UiRect::Top((left + right) / 2, top, {right - left, PlayBoard::BOARD_SIZE + CLUE_H + 8}));
+    card->SetSiblingIndex(b.board->GetSiblingIndex());
+
+    b.game->lightModeMapColor = Theme::INK.light;
+    b.game->darkModeMapColor = Theme::INK.dark;
+    b.grid->lineColor = Theme::INK_SOFT.light;
+    b.grid->edgeLineColor = Theme::INK.dark;
+    for (auto* templ : {&b.lines->hLogicGroupTemplate, &b.lines->vLogicGroupTemplate}) {
+        *templ = [plain = *templ](GameObject* parent) {
+            Nonogram::LogicGroupViewControll* view = plain(parent);
+            view->textTemplate = [text = view->textTemplate](GameObject* holder) {
+                Nonogram::LogicText* label = text(holder);
+                label->gameObject()->AddComponent<ClueLook>();
+                return label;
+            };
+            return view;
+        };
+    }
+    b.lives->lifeTemplate = [](GameObject* parent) {
+        return Kit::IconImage(parent, "Life", Icon::Heart, UiRect::Center({}, {34, 34}),
+                              Theme::HEART)
+            ->gameObject();
+    };
+    Kit::FollowDarkMode(*b.hints->text, Theme::INK);
+    b.hints->text->fontSize = Theme::BODY_SIZE;
+    Kit::FollowDarkMode(*b.touchLabel->GetComponent<engine::Text>(), Theme::INK);
+
+    Kit::DressAsIconButton(b.hintButton, Icon::Hint, Kit::ButtonStyle::Accent);
+    Kit::DressAsIconButton(b.undoButton, Icon::Undo);
+    Kit::DressAsIconButton(b.redoButton, Icon::Redo);
+    const Icon arrows[4] = {Icon::ArrowLeft, Icon::ArrowRight, Icon::ArrowDown, Icon::ArrowUp};
+    for (int i = 0; i < 4; ++i)
+        Kit::DressAsIconButton(b.directionButtons[i], arrows[i]);
+    Kit::DressAsIconButton(b.oButton, Icon::O, Kit::ButtonStyle::Primary);
+    Kit::DressAsIconButton(b.xButton, Icon::X);
+
+    b.touch->playButtonSound = PlayButtonSound;
+    b.pad->playButtonSound = PlayButtonSound;
+    b.hints->playButtonSound = PlayButtonSound;
+    b.undo->playButtonSound = PlayButtonSound;
+    b.touch->vibrate = engine::Device::Vibrate;
+    b.pad->vibrate = engine::Device::Vibrate;
+    b.hints->showLongToast = [](const std::string& key) {
+        engine::Device::ShowToast(Localization::LocalizationMgr::Instance()->GetString(key),
+                                  engine::ToastLength::Long);
+    };
+    b.game->playWrongSound = [] {
+        SoundMgr* sound = SoundMgr::Instance();
+        sound->PlayOneShot(sound->wrong);
+    };
+}
+
+}  // namespace
+
+void PlayScene::Build(engine::Scene&) {
+    GameObject* canvas = SceneCanvas::Create();
+    BuildBackground(canvas);
+    GameObject* screens = SceneCanvas::Layer(canvas, "Screens");
+    GameObject* popups = SceneCanvas::Layer(canvas, "Popups");
+
+    // The managers wait on inactive objects until their screens and popups exist: they
+    // register what they hold when they wake.
+    GameObject* controllers = GameObject::Create("Controllers");
+    GameObject* screenObject = GameObject::Create("ScreenController", controllers);
+    screenObject->SetActive(false);
+    auto* screenController = screenObject->AddComponent<ScreenController>();
+    GameObject* popupObject = GameObject::Create("PopupStateMachine", controllers);
+    popupObject->SetActive(false);
+    auto* popupStateMachine = popupObject->AddComponent<Popups::PopupStateMachine>();
+
+    GameObject* playObject = SceneCanvas::Layer(screens, "Play");
+    auto* playScreen = playObject->AddComponent<GameScreens::GameScreen>();
+    playScreen->id = "Play";
+    PlayBoard board = PlayBoard::Build(playObject);
+    Dress(board);
+    CompleteScreen* complete = BuildCompleteScreen(screens);
+    complete->screenController = screenController;
+    screenController->screens = {playScreen, complete};
+
+    popupStateMachine->popups = {BuildPausePopup(popups), BuildFailPopup(popups),
+                                 BuildOptionPopup(popups), BuildHowToPopup(popups)};
+
+    GameObject* playFlow = GameObject::Create("PlayController", controllers);
+    playFlow->SetActive(false);
+    PlayController* play =
+        BuildPlayController(playFlow, board.game, screenController, popupStateMachine);
+    const engine::Vector2 bar{Theme::ICON_BUTTON_SIZE, Theme::ICON_BUTTON_SIZE};
+    const float barTop = (PlayBoard::TOP_BAR - Theme::ICON_BUTTON_SIZE) / 2;
+    Kit::IconButton(playObject, "PauseButton", Icon::Pause, UiRect::Top(-238, barTop, bar),
+                    [play] { play->OnBackButtonClick(); });
+    Kit::IconButton(playObject, "OptionButton", Icon::Gear, UiRect::Top(238, barTop, bar),
+                    [play] { play->OnOptionButtonClick(); });
+
+    screenObject->SetActive(true);
+    popupObject->SetActive(true);
+    // The board's cell size comes from its laid-out rectangle when the play flow starts.
+    engine::Engine::Current().ForceLayout();
+    playFlow->SetActive(true);
+}
+
+}  // namespace Quillfen::Palomir
