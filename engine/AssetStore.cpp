@@ -81,7 +81,16 @@ fs::path AssetStore::Root() {
         return GetState().root;
     if (const char* env = std::getenv("PALOMIR_ASSETS"); env && *env)
         return env;
-    return ExecutableFolder() / "assets";
+    return DefaultRoot(ExecutableFolder());
+}
+
+fs::path AssetStore::DefaultRoot(const fs::path& executableFolder) {
+    const fs::path beside = executableFolder / "assets";
+    const fs::path installed = executableFolder.parent_path() / "share" / "palomir" / "assets";
+    std::error_code error;
+    if (!fs::is_directory(beside, error) && fs::is_directory(installed, error))
+        return installed;
+    return beside;
 }
 
 std::shared_ptr<Texture> AssetStore::LoadTexture(std::string_view path) {

@@ -1,7 +1,7 @@
 // Loads the game's assets by a path relative to the asset folder, without extension, with "/"
 // between the parts ("NormalMap/5/apple"). The folder is the one given to SetRoot, else
-// $PALOMIR_ASSETS, else "assets" beside the executable. A missing or unreadable asset, or a path
-// that would leave the folder ("..", an absolute path), gives an empty result and a warning.
+// $PALOMIR_ASSETS, else DefaultRoot of the executable's folder. A missing or unreadable asset, or a
+// path that would leave the folder ("..", an absolute path), gives an empty result and a warning.
 // Textures are cached by path: loading one twice gives the same texture.
 #pragma once
 
@@ -23,6 +23,10 @@ public:
     // An empty path goes back to the default. Clears the cache.
     static void SetRoot(std::filesystem::path root);
     static std::filesystem::path Root();
+    // Where the assets are for a program in `executableFolder`: "assets" beside it (the build
+    // tree), else "../share/palomir/assets" from it (an installed prefix). When neither exists,
+    // the first, so that the warnings about missing assets name the place looked in first.
+    static std::filesystem::path DefaultRoot(const std::filesystem::path& executableFolder);
 
     // "<path>.png".
     static std::shared_ptr<Texture> LoadTexture(std::string_view path);

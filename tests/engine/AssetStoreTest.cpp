@@ -112,5 +112,38 @@ TEST_F(AssetStoreTest, RootComesFromTheEnvironmentThenBesideTheProgram) {
     EXPECT_EQ(AssetStore::Root(), fs::read_symlink("/proc/self/exe").parent_path() / "assets");
 }
 
+TEST(AssetStoreDefaultRoot, BesideTheProgramThenInTheInstalledShareFolder) {
+    struct Case {
+        const char* name;
+        bool beside;
+        bool installed;
+        const char* expected;  // under the prefix
+    };
+    const Case cases[] = {
+        {"a build tree", true, false, "bin/assets"},
+        {"an installed prefix", false, true, "share/palomir/assets"},
+        {"both: the build tree wins", true, true, "bin/assets"},
+        {"neither: named where it was looked for first", false, false, "bin/assets"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder prefix;
+        fs::create_directories(prefix / "bin");
+        if (c.beside)
+            fs::create_directories(prefix / "bin" / "assets");
+        if (c.installed)
+            fs::create_directories(prefix / "share" / "palomir" / "assets");
+        EXPECT_EQ(AssetStore::DefaultRoot(prefix / "bin"), prefix / c.expected);
+    }
+}
+
+TEST(AssetStoreDefaultRoot, AFileIsNoAssetFolder) {
+    TempFolder prefix;
+    fs::create_directories(prefix / "bin");
+    std::ofstream(prefix / "bin" / "assets") << "not a folder";
+    fs::create_directories(prefix / "share" / "palomir" / "assets");
+    EXPECT_EQ(AssetStore::DefaultRoot(prefix / "bin"), prefix / "share" / "palomir" / "assets");
+}
+
 }  // namespace
 }  // namespace engine

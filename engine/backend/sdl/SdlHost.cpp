@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/DataFolder.h"
 #include "engine/Files.h"
@@ -17,6 +19,7 @@
 #include "engine/backend/sdl/OffscreenCapture.h"
 #include "engine/backend/sdl/SdlFonts.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/WindowPlacement.h"
 
 namespace engine {
 
@@ -43,6 +46,17 @@ Vector2Int DefaultSize() {
     return size;
 }
 
+std::vector<RectInt> UsableDisplays() {
+    std::vector<RectInt> displays;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0)
+            displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    return displays;
+}
+
 std::runtime_error SdlFailure(const std::string& what) {
     return std::runtime_error("SdlHost: " + what + ": " + SDL_GetError());
 }
@@ -62,24 +76,44 @@ SdlHost::SdlHost(Options options_)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw SdlFailure("no display");
-
-    const Vector2Int size = options.size != Vector2Int{0, 0} ? options.size : DefaultSize();
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              size.x, size.y, SDL_WINDOW_RESIZABLE);
-    if (window == nullptr) {
-        const auto error = SdlFailure("cannot open a window");
+    // The preference store holds where the window was.
+    if (!options.dataFolder.empty())
+        DataFolder::SetOverride(options.dataFolder);
+    PlayerPrefs::Load();
+    auto giveUp = [this](const std::runtime_error& error) {
+        PlayerPrefs::Unload();
+        if (!options.dataFolder.empty())
+            DataFolder::SetOverride({});
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw error;
+        return error;
+    };
+
+    Vector2Int size = options.size;
+    Vector2Int position{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
+    bool fullscreen = false;
+    if (size == Vector2Int{0, 0}) {
+        const auto restored =
+            WindowPlacement::Check(WindowPlacement::Load(), UsableDisplays(), MIN_SIZE);
+        size = restored.size.value_or(DefaultSize());
+        position = restored.position.value_or(position);
+        fullscreen = restored.fullscreen;
     }
+    // Made hidden so that its windowed placement is known before it may fill the display.
+    window = SDL_CreateWindow(options.title.c_str(), position.x, position.y, size.x, size.y,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (window == nullptr)
+        throw giveUp(SdlFailure("cannot open a window"));
     SDL_SetWindowMinimumSize(window, MIN_SIZE.x, MIN_SIZE.y);
+    NoteWindowedFrame();
+    if (fullscreen)
+        ToggleFullscreen();
     sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (sdlRenderer == nullptr)
         sdlRenderer = SDL_CreateRenderer(window, -1, 0);
     if (sdlRenderer == nullptr) {
         const auto error = SdlFailure("cannot make a renderer");
         SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw error;
+        throw giveUp(error);
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(sdlRenderer, &info) == 0) {
@@ -99,10 +133,8 @@ SdlHost::SdlHost(Options options_)
     renderer = std::make_unique<SdlRenderer>(sdlRenderer, fonts);
     if (fonts->HasFaces())
         Fonts::Install(fonts);
+    SDL_ShowWindow(window);
     UpdateScreenSize();
-    if (!options.dataFolder.empty())
-        DataFolder::SetOverride(options.dataFolder);
-    PlayerPrefs::Load();
     ScreenCapture::Install([this] {
         return OffscreenCapture::Draw(*engineInstance, engineInstance->screenSize, fonts);
     });
@@ -112,6 +144,7 @@ SdlHost::~SdlHost() {
     ScreenCapture::Install(nullptr);
     // The scenes go first: their quit and destroy hooks may still write preferences.
     engineInstance.reset();
+    WindowPlacement::Save(windowedFrame, IsFullscreen());
     PlayerPrefs::Unload();
     if (!options.dataFolder.empty())
         DataFolder::SetOverride({});
@@ -130,6 +163,37 @@ void SdlHost::UpdateScreenSize() {
     engineInstance->screenSize = {width, height};
 }
 
+void SdlHost::NoteWindowedFrame() {
+    constexpr Uint32 notWindowed =
+        SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED;
+    if ((SDL_GetWindowFlags(window) & notWindowed) != 0)
+        return;
+    SDL_GetWindowPosition(window, &windowedFrame.x, &windowedFrame.y);
+    SDL_GetWindowSize(window, &windowedFrame.width, &windowedFrame.height);
+}
+
+bool SdlHost::IsFullscreen() const {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlHost::ToggleFullscreen() {
+    const bool fill = !IsFullscreen();
+    if (fill)
+        NoteWindowedFrame();
+    if (SDL_SetWindowFullscreen(window, fill ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("SdlHost: cannot ") +
+                     (fill ? "fill the display" : "leave full screen") + ": " + SDL_GetError());
+        return;
+    }
+    // Not every video driver or window manager gives the window back its place.
+    if (!fill && windowedFrame.width > 0) {
+        SDL_SetWindowSize(window, windowedFrame.width, windowedFrame.height);
+        SDL_SetWindowPosition(window, windowedFrame.x, windowedFrame.y);
+    }
+    if (sdlRenderer != nullptr)
+        UpdateScreenSize();
+}
+
 void SdlHost::SetPaused(bool value) {
     if (paused == value)
         return;
@@ -140,6 +204,14 @@ void SdlHost::SetPaused(bool value) {
 void SdlHost::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            NoteWindowedFrame();
+            UpdateScreenSize();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            NoteWindowedFrame();
+            break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            // Another display may have another density.
             UpdateScreenSize();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -175,6 +247,14 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
         case SDL_APP_DIDENTERFOREGROUND:
             SetPaused(false);
             return;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_F11) {
+                if (event.type == SDL_KEYDOWN && event.key.repeat == 0)
+                    ToggleFullscreen();
+                return;
+            }
+            break;
         default:
             break;
     }
@@ -254,7 +334,14 @@ void SdlHost::SaveScreenshot(const std::filesystem::path& path) const {
 
 void SdlHost::Resize(int width, int height) {
     CheckSize({width, height});
-    SDL_SetWindowSize(window, width, height);
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    const Vector2Int drawable = engineInstance->screenSize;
+    // Window coordinates per drawable pixel: 1, except on a high-density display.
+    const double sx = drawable.x > 0 && windowWidth > 0 ? double(windowWidth) / drawable.x : 1;
+    const double sy = drawable.y > 0 && windowHeight > 0 ? double(windowHeight) / drawable.y : 1;
+    SDL_SetWindowSize(window, std::max(1, static_cast<int>(std::lround(width * sx))),
+                      std::max(1, static_cast<int>(std::lround(height * sy))));
     UpdateScreenSize();
 }
 

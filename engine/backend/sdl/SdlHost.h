@@ -10,7 +10,16 @@
 //
 // The window's events: closing it asks the engine to quit; minimising it pauses the application
 // (Engine::Pause(true)) until it is restored; losing the focus cancels the pointers and keys
-// held; a new size becomes Engine::screenSize, and the canvases re-fit in the next frame.
+// held; a new size becomes Engine::screenSize, and the canvases re-fit in the next frame. F11
+// switches between the window and the whole display; the game never sees that key.
+//
+// The window asks for high-density drawing: Engine::screenSize, screenshots, Size() and
+// Resize() are in drawable pixels, and pointer positions are scaled from window coordinates to
+// them, so the interface is drawn sharp at the display's density.
+//
+// Without a size in the options the window opens where it was when the last one closed, and in
+// full screen if it was (WindowPlacement, checked against the displays there are now); with one
+// it opens at that size, centred and windowed. The placement is stored when the host goes.
 //
 // Like HeadlessHost, the host owns the engine (made first and torn down first), the data folder
 // override when one is given and the preference store's session.
@@ -42,7 +51,8 @@ public:
 
     struct Options {
         std::string title;
-        // {0, 0}: DEFAULT_SIZE, made smaller (keeping 9:16) on a display too small for it.
+        // In window coordinates. {0, 0}: the stored placement, else DEFAULT_SIZE made smaller
+        // (keeping 9:16) on a display too small for it.
         Vector2Int size{0, 0};
         // Empty: the platform's default data folder.
         std::filesystem::path dataFolder;
@@ -76,9 +86,13 @@ public:
     std::shared_ptr<Texture> Screenshot() const override;
     void SaveScreenshot(const std::filesystem::path& path) const override;
 
-    // Asks for a new window size; Size() then tells what the window got.
+    // Asks for a new size in drawable pixels; Size() then tells what the window got.
     void Resize(int width, int height) override;
     Vector2Int Size() const override { return engineInstance->screenSize; }
+
+    // Between the window and the whole display (the desktop's mode, not a change of mode).
+    void ToggleFullscreen();
+    bool IsFullscreen() const;
 
     // Whether the renderer itself waits for the display.
     bool HasVsync() const { return vsync; }
@@ -88,6 +102,8 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void SetPaused(bool paused);
     void UpdateScreenSize();
+    // Remembers the window's placement while it is an ordinary window, for Save at the end.
+    void NoteWindowedFrame();
     void QueuePointer(PointerInput::Type type, int pointerId, float x, float y,
                       PointerButton button);
 
@@ -98,6 +114,7 @@ private:
     SDL_Renderer* sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> renderer;
     SdlInput input;
+    RectInt windowedFrame;
     bool vsync = false;
     double framePeriod = 1.0 / 60;
     uint64_t lastFrame = 0;

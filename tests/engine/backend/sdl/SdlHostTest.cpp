@@ -8,16 +8,21 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/DataFolder.h"
 #include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/backend/headless/HeadlessHost.h"
+#include "engine/backend/sdl/WindowPlacement.h"
 #include "engine/demo/EngineDemo.h"
 #include "engine/ui/Text.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
+using testing_support::LogCapture;
 using testing_support::ScopedEnv;
 using testing_support::TempFolder;
 
@@ -61,6 +66,12 @@ protected:
         e.button.button = SDL_BUTTON_LEFT;
         e.button.x = static_cast<int>(screenPoint.x);
         e.button.y = static_cast<int>(host->Size().y - screenPoint.y);
+        Push(e);
+    }
+    void PushKey(Uint32 type, SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = key;
         Push(e);
     }
     std::string Counter() { return host->engine().Find("Counter")->GetComponent<Text>()->text; }
@@ -142,6 +153,92 @@ TEST_F(SdlHostTest, ClosingTheWindowAsksTheGameToQuit) {
     Push(e);
     host->Step();
     EXPECT_TRUE(host->engine().QuitRequested());
+}
+
+TEST_F(SdlHostTest, F11SwitchesFullScreenAndTheGameNeverSeesIt) {
+    // Watches the key state every frame, as a game reading the keyboard would.
+    bool sawF11 = false;
+    class KeyWatcher : public Behaviour {
+    public:
+        explicit KeyWatcher(bool& saw) : saw(saw) {}
+
+    private:
+        void Update() override {
+            const Input& input = Engine::Current().input;
+            saw = saw || input.GetKey(KeyCode::F11) || input.GetKeyDown(KeyCode::F11);
+        }
+        bool& saw;
+    };
+    GameObject::Create("Watcher")->AddComponent<KeyWatcher>(sawF11);
+
+    PushKey(SDL_KEYDOWN, SDLK_F11);
+    PushKey(SDL_KEYUP, SDLK_F11);
+    host->Step();
+    EXPECT_TRUE(host->IsFullscreen());
+    host->Step();
+    EXPECT_EQ(host->Size(), host->engine().screenSize);
+
+    SDL_Event repeat{};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.keysym.sym = SDLK_F11;
+    repeat.key.repeat = 1;
+    Push(repeat);
+    host->Step();
+    EXPECT_TRUE(host->IsFullscreen()) << "a held key's repeats do not switch back";
+
+    PushKey(SDL_KEYDOWN, SDLK_F11);
+    host->Step();
+    EXPECT_FALSE(host->IsFullscreen());
+    host->Step();
+    EXPECT_EQ(host->Size(), SIZE);
+    EXPECT_FALSE(sawF11);
+}
+
+TEST(SdlHostPlacement, TheWindowOpensAsTheLastOneClosed) {
+    ScopedEnv video{"SDL_VIDEODRIVER", "offscreen"};
+    TempFolder data;
+    const Vector2Int size{400, 700};
+    {
+        SdlHost host(SdlHost::Options{"test", size, data.Path()});
+        host.ToggleFullscreen();
+        host.Step();
+    }
+    SdlHost host(SdlHost::Options{"test", {0, 0}, data.Path()});
+    EXPECT_TRUE(host.IsFullscreen());
+    host.ToggleFullscreen();
+    host.Step();
+    EXPECT_EQ(host.Size(), size) << "leaving full screen goes back to the stored window";
+}
+
+TEST(SdlHostPlacement, AGivenSizeWinsOverTheStoredOne) {
+    ScopedEnv video{"SDL_VIDEODRIVER", "offscreen"};
+    TempFolder data;
+    {
+        SdlHost host(SdlHost::Options{"test", {400, 700}, data.Path()});
+        host.ToggleFullscreen();
+    }
+    SdlHost host(SdlHost::Options{"test", SIZE, data.Path()});
+    EXPECT_FALSE(host.IsFullscreen());
+    EXPECT_EQ(host.Size(), SIZE);
+}
+
+TEST(SdlHostPlacement, ABadStoredSizeIsIgnoredWithAWarning) {
+    ScopedEnv video{"SDL_VIDEODRIVER", "offscreen"};
+    Vector2Int defaultSize;
+    {
+        TempFolder fresh;
+        defaultSize = SdlHost(SdlHost::Options{"test", {0, 0}, fresh.Path()}).Size();
+    }
+    TempFolder data;
+    DataFolder::SetOverride(data.Path());
+    WindowPlacement::Save({10, 10, 540, 100000}, false);
+    PlayerPrefs::Unload();
+    DataFolder::SetOverride({});
+
+    LogCapture log;
+    SdlHost host(SdlHost::Options{"test", {0, 0}, data.Path()});
+    EXPECT_EQ(host.Size(), defaultSize);
+    EXPECT_TRUE(log.Contains("100000"));
 }
 
 TEST(SdlHostWithoutDisplay, SaysSoInsteadOfCrashing) {

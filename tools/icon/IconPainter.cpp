@@ -1,0 +1,76 @@
+#include "tools/icon/IconPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace Quillfen::Palomir::Icon {
+
+namespace {
+
+using engine::Color32;
+
+// In units of the icon's side, from its centre.
+constexpr double TILE_HALF = 0.46;
+constexpr double TILE_RADIUS = 0.18;
+constexpr double BOARD_HALF = 0.33;
+// Of a cell's pitch, the tile showing between two cells as the board's lines.
+constexpr double GAP = 0.12;
+// Samples per pixel along each axis.
+constexpr int SAMPLES = 4;
+
+bool InRoundedSquare(double x, double y, double half, double radius) {
+    const double dx = std::max(std::abs(x) - (half - radius), 0.0);
+    const double dy = std::max(std::abs(y) - (half - radius), 0.0);
+    return dx * dx + dy * dy <= radius * radius;
+}
+
+// The colour at (x, y), both from -0.5 to 0.5 with y down; nothing outside the tile.
+std::optional<Color32> ColourAt(const Content::PxlPicture& picture, double x, double y) {
+    if (!InRoundedSquare(x, y, TILE_HALF, TILE_RADIUS))
+        return std::nullopt;
+    const double pitch = 2 * BOARD_HALF / std::max(picture.width, picture.height);
+    const double left = -pitch * picture.width / 2, top = -pitch * picture.height / 2;
+    const double column = (x - left) / pitch, row = (y - top) / pitch;
+    if (column < 0 || row < 0 || column >= picture.width || row >= picture.height)
+        return IconPainter::TILE;
+    const double inX = column - std::floor(column), inY = row - std::floor(row);
+    if (inX < GAP / 2 || inX > 1 - GAP / 2 || inY < GAP / 2 || inY > 1 - GAP / 2)
+        return IconPainter::TILE;
+    const std::size_t cell =
+        static_cast<std::size_t>(row) * picture.width + static_cast<int>(column);
+    return picture.solution[cell] ? picture.colors[cell] : IconPainter::BLANK;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture> IconPainter::Paint(const Content::PxlPicture& picture, int size) {
+    auto texture = engine::Texture::Create(size, size);
+    for (int py = 0; py < size; ++py) {
+        for (int px = 0; px < size; ++px) {
+            // Premultiplied, so that the surround blends in as transparent rather than black.
+            double r = 0, g = 0, b = 0, a = 0;
+            for (int sy = 0; sy < SAMPLES; ++sy) {
+                for (int sx = 0; sx < SAMPLES; ++sx) {
+                    const double x = (px + (sx + 0.5) / SAMPLES) / size - 0.5;
+                    const double y = (py + (sy + 0.5) / SAMPLES) / size - 0.5;
+                    if (const auto c = ColourAt(picture, x, y)) {
+                        const double alpha = c->a / 255.0;
+                        r += c->r * alpha, g += c->g * alpha, b += c->b * alpha, a += alpha;
+                    }
+                }
+            }
+            if (a == 0)
+                continue;
+            auto byte = [](double v) {
+                return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+            };
+            texture->SetPixel(px, size - 1 - py,
+                              Color32{byte(r / a), byte(g / a), byte(b / a),
+                                      byte(255 * a / (SAMPLES * SAMPLES))});
+        }
+    }
+    return texture;
+}
+
+}  // namespace Quillfen::Palomir::Icon

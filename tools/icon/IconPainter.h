@@ -1,0 +1,23 @@
+// The application icon: a picture's cells laid out as a nonogram board, the solution cells in
+// their colour and the others blank, on a dark rounded tile. Painted at each size from the
+// geometry rather than scaled from one bitmap, with its edges smoothed, so every size is sharp.
+#pragma once
+
+#include <memory>
+
+#include "engine/Texture.h"
+#include "tools/content/PxlPicture.h"
+
+namespace Quillfen::Palomir::Icon {
+
+class IconPainter {
+public:
+    static constexpr engine::Color32 TILE{39, 52, 77, 255};
+    static constexpr engine::Color32 BLANK{244, 236, 216, 255};
+
+    // A square texture of `size` pixels (1..Texture::MAX_SIZE, else std::invalid_argument) with
+    // a transparent surround.
+    static std::shared_ptr<engine::Texture> Paint(const Content::PxlPicture& picture, int size);
+};
+
+}  // namespace Quillfen::Palomir::Icon
