@@ -1,5 +1,7 @@
 #include "game/options/BackgroundChangeCallback.h"
 
+#include <algorithm>
+
 #include "engine/AssetStore.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -9,6 +11,15 @@ namespace Quillfen::Palomir {
 
 std::string BackgroundChangeCallback::PicturePath(int index) {
     return "Background/" + std::to_string(index);
+}
+
+bool BackgroundChangeCallback::ShowPicture(engine::Image& image, const std::string& path) {
+    image.sprite = engine::AssetStore::LoadSprite(path);
+    // The pictures are pixel art, drawn many times their size: crisp texels, not a blur.
+    if (image.sprite)
+        image.sprite->GetTexture()->SetFilterMode(engine::Texture::FilterMode::Point);
+    image.SetEnabled(image.sprite != nullptr);
+    return image.sprite != nullptr;
 }
 
 void BackgroundChangeCallback::OnEnable() {
@@ -30,16 +41,32 @@ void BackgroundChangeCallback::BackgroundChanged(int index) {
         return;
     }
     if (ShowPicture(*image, PathFor(index)))
-        Fit(*image);
+        FitNow(*image);
 }
 
-bool BackgroundChangeCallback::ShowPicture(engine::Image& image, const std::string& path) {
-    image.sprite = engine::AssetStore::LoadSprite(path);
-    // The pictures are pixel art, drawn many times their size: crisp texels, not a blur.
-    if (image.sprite)
-        image.sprite->GetTexture()->SetFilterMode(engine::Texture::FilterMode::Point);
-    image.SetEnabled(image.sprite != nullptr);
-    return image.sprite != nullptr;
+// The screen may change shape while the picture shows.
+void BackgroundChangeCallback::LateUpdate() {
+    const engine::RectTransform* parent = gameObject()->transform().parent();
+    if (parent == nullptr || parent->size() == fittedFor)
+        return;
+    auto* image = gameObject()->GetComponent<engine::Image>();
+    if (image != nullptr && image->sprite)
+        FitNow(*image);
+}
+
+void BackgroundChangeCallback::FitNow(engine::Image& image) {
+    const engine::RectTransform* parent = gameObject()->transform().parent();
+    fittedFor = parent != nullptr ? parent->size() : engine::Vector2{};
+    Fit(image, fittedFor);
+}
+
+void BackgroundChangeCallback::Fit(engine::Image& image, engine::Vector2 parentSize) {
+    const engine::Vector2 texels = image.sprite->NativeSize();
+    engine::RectTransform& rect = image.gameObject()->transform();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
+    rect.anchoredPosition = {};
+    const float scale = std::max(parentSize.x / texels.x, parentSize.y / texels.y);
+    rect.sizeDelta = {texels.x * scale, texels.y * scale};
 }
 
 }  // namespace Quillfen::Palomir

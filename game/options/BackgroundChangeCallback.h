@@ -1,12 +1,16 @@
 // Shows the chosen background picture in the image on its object: the saved choice whenever it
-// becomes active, and every new choice while it is active. A choice without a picture in the
-// asset store leaves the image without one (the store logs the warning) and hides the image, so
-// the plain ground behind it shows.
+// becomes active, and every new choice while it is active. The picture keeps its proportions and
+// covers the parent's rectangle, centred, cut at the edges that overhang; it is fitted again
+// when the parent changes size. A choice without a picture in the asset store leaves the image
+// without one (the store logs the warning) and hides the image, so the plain ground behind it
+// shows.
 #pragma once
 
 #include <string>
 
+#include "engine/Behaviour.h"
 #include "engine/Event.h"
+#include "engine/Math.h"
 #include "engine/ui/Image.h"
 
 namespace Quillfen::Palomir {
@@ -23,14 +27,18 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
     // The asset path of the picture this image shows for a choice.
     virtual std::string PathFor(int index) const { return PicturePath(index); }
-    // Called after a picture went in, so a derived image can fit its rectangle to it.
-    virtual void Fit(engine::Image& /*image*/) {}
+    // Places the image's rectangle for the picture it shows, inside a parent of `parentSize`.
+    virtual void Fit(engine::Image& image, engine::Vector2 parentSize);
 
 private:
+    void FitNow(engine::Image& image);
+
     engine::Event<int>::Id subscription = 0;
+    engine::Vector2 fittedFor{-1, -1};
 };
 
 }  // namespace Quillfen::Palomir

@@ -15,17 +15,4 @@ void BottomBackgroundChangeCallback::FitToWidth(engine::Image& image) {
     rect.SetSizeWithCurrentAnchors(1, rect.size().x * texels.y / texels.x);
 }
 
-void BottomBackgroundChangeCallback::Fit(engine::Image& image) {
-    FitToWidth(image);
-    fittedWidth = image.gameObject()->transform().size().x;
-}
-
-// The screen may change shape while the picture shows; the height follows the
-// width.
-void BottomBackgroundChangeCallback::LateUpdate() {
-    auto* image = gameObject()->GetComponent<engine::Image>();
-    if (image != nullptr && image->sprite && gameObject()->transform().size().x != fittedWidth)
-        Fit(*image);
-}
-
 }  // namespace Quillfen::Palomir

@@ -19,11 +19,7 @@ public:
 
 protected:
     std::string PathFor(int index) const override { return BottomPicturePath(index); }
-    void Fit(engine::Image& image) override;
-    void LateUpdate() override;
-
-private:
-    float fittedWidth = -1;
+    void Fit(engine::Image& image, engine::Vector2 /*parentSize*/) override { FitToWidth(image); }
 };
 
 }  // namespace Quillfen::Palomir

@@ -117,5 +117,30 @@ TEST_F(BackgroundSelectPopupTest, ASavedChoiceWithoutPicturesShowsThePlainGround
     EXPECT_EQ(Shown("Background/Picture"), Asset("Background/1"));
 }
 
+TEST_F(BackgroundSelectPopupTest, PicturesKeepTheirProportionsOnEveryScreen) {
+    for (engine::Vector2Int size : {engine::Vector2Int{576, 1024}, engine::Vector2Int{540, 1200},
+                                    engine::Vector2Int{900, 1000}, engine::Vector2Int{1024, 576}}) {
+        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+        host->Resize(size.x, size.y);
+        Frames(2);
+        const engine::Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+        for (const char* path : {"Background/Picture", "Background/Bottom"}) {
+            SCOPED_TRACE(path);
+            auto* image = Find(path)->GetComponent<engine::Image>();
+            const engine::Vector2 texels = image->sprite->NativeSize();
+            const engine::Rect shown = Find(path)->transform().WorldRect();
+            EXPECT_NEAR(shown.width / shown.height, texels.x / texels.y, 0.01f);
+            EXPECT_LE(shown.xMin(), screen.xMin() + 0.5f);
+            EXPECT_GE(shown.xMax(), screen.xMax() - 0.5f);
+        }
+        const engine::Rect picture = Find("Background/Picture")->transform().WorldRect();
+        EXPECT_LE(picture.yMin(), screen.yMin() + 0.5f) << "the picture covers the screen";
+        EXPECT_GE(picture.yMax(), screen.yMax() - 0.5f);
+        const engine::Rect bottom = Find("Background/Bottom")->transform().WorldRect();
+        EXPECT_NEAR(bottom.yMin(), 0, 0.5f) << "the bottom picture stands on the screen's edge";
+        EXPECT_NEAR(bottom.width, screen.width, 0.5f);
+    }
+}
+
 }  // namespace
 }  // namespace Quillfen::Palomir::options_test
