@@ -95,7 +95,8 @@ std::string LaunchOptions::Usage(std::string_view program) {
            "  --driver                    take commands on standard input, one a line, and answer\n"
            "                              each with one line of JSON (see docs/driver.md)\n"
            "  --data-dir DIR              keep saves and settings in DIR\n"
-           "  --size WIDTHxHEIGHT         the window's (or off-screen) size in pixels\n"
+           "  --size WIDTHxHEIGHT         the window's size, centred and windowed, instead of\n"
+           "                              where it last closed; headless, the screen's in pixels\n"
            "  --version                   print the version and stop\n"
            "  -h, --help                  print this help and stop\n";
 }
