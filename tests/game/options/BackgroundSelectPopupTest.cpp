@@ -56,23 +56,38 @@ TEST_F(BackgroundSelectPopupTest, AChoiceShowsItsPicturesSavesAtOnceAndMovesTheM
     for (const Case& c : {Case{2, "1"}, Case{1, "0"}, Case{0, "2"}}) {
         SCOPED_TRACE(c.index);
         const std::string button = "BackgroundButton" + std::to_string(c.index);
-        Tap("BackgroundSelect/Panel/" + button);
+        Tap("Popups/BackgroundSelect/Panel/" + button);
         ASSERT_NE(Asset("Background/" + std::to_string(c.index)), nullptr);
         EXPECT_EQ(Shown("Background/Picture"), Asset("Background/" + std::to_string(c.index)));
         EXPECT_EQ(Shown("Background/Bottom"), Asset(std::string("Background/Bottom/") + c.bottom));
         EXPECT_EQ(SavedOnDisk(), c.index);
         EXPECT_EQ(MarkedButton(), button);
         // The thumbnail shows the same pair.
-        EXPECT_EQ(Shown("BackgroundSelect/Panel/" + button + "/Picture/Bottom"),
+        EXPECT_EQ(Shown("Popups/BackgroundSelect/Panel/" + button + "/Picture/Bottom"),
                   Asset(std::string("Background/Bottom/") + c.bottom));
     }
 }
 
+TEST_F(BackgroundSelectPopupTest, TheStageListsBackgroundButtonOpensTheChoice) {
+    Tap("Screens/Main/NormalLogicHallButton");
+    host->Wait(1);
+    Tap("Screens/NormalLogicHall/1HallButton");
+    host->Wait(1);
+    Tap("Screens/MenuButtons/BackgroundButton");
+    ASSERT_NE(Find("Popups/BackgroundSelect"), nullptr);
+    Tap("Popups/BackgroundSelect/Panel/BackgroundButton2");
+    EXPECT_EQ(Shown("Background/Picture"), Asset("Background/2"));
+    EXPECT_EQ(SavedOnDisk(), 2);
+    BackKey();
+    EXPECT_EQ(Find("Popups/BackgroundSelect"), nullptr);
+    EXPECT_NE(Find("Screens/NormalStageSelect"), nullptr) << "the back key closed only the popup";
+}
+
 TEST_F(BackgroundSelectPopupTest, TheChoiceComesBackWithThePopupAndTheNextRun) {
     Open("BackgroundSelect");
-    Tap("BackgroundSelect/Panel/BackgroundButton2");
-    Tap("BackgroundSelect/Panel/BackButton");
-    EXPECT_EQ(Find("BackgroundSelect"), nullptr);
+    Tap("Popups/BackgroundSelect/Panel/BackgroundButton2");
+    Tap("Popups/BackgroundSelect/Panel/BackButton");
+    EXPECT_EQ(Find("Popups/BackgroundSelect"), nullptr);
     EXPECT_EQ(results, std::vector<std::string>{"null"});
     Open("BackgroundSelect");
     EXPECT_EQ(MarkedButton(), "BackgroundButton2");
@@ -88,7 +103,7 @@ TEST_F(BackgroundSelectPopupTest, AHiddenBackgroundTakesTheChoiceWhenShownAgain)
     engine::GameObject* background = Find("Background");
     background->SetActive(false);
     Open("BackgroundSelect");
-    Tap("BackgroundSelect/Panel/BackgroundButton1");
+    Tap("Popups/BackgroundSelect/Panel/BackgroundButton1");
     background->SetActive(true);
     EXPECT_EQ(Shown("Background/Picture"), Asset("Background/1"));
     EXPECT_EQ(Shown("Background/Bottom"), Asset("Background/Bottom/0"));
@@ -103,6 +118,10 @@ TEST_F(BackgroundSelectPopupTest, ASavedChoiceWithoutPicturesShowsThePlainGround
     EXPECT_EQ(Shown("Background/Picture"), nullptr);
     EXPECT_TRUE(log.Contains("Background/7")) << "the missing picture is reported";
     EXPECT_EQ(Shown("Background/Bottom"), Asset("Background/Bottom/0"));
+    // What shows behind the menu.
+    engine::GameObject* screens = Find("Screens");
+    screens->SetActive(false);
+    Frames();
     const auto shot = host->Screenshot();
     const engine::Color middle = shot->GetPixel(shot->Width() / 2, shot->Height() / 2);
     const engine::Color ground = Theme::BACKGROUND.light;
@@ -110,9 +129,10 @@ TEST_F(BackgroundSelectPopupTest, ASavedChoiceWithoutPicturesShowsThePlainGround
     EXPECT_NEAR(middle.g, ground.g, 0.01f);
     EXPECT_NEAR(middle.b, ground.b, 0.01f);
 
+    screens->SetActive(true);
     Open("BackgroundSelect");
     EXPECT_EQ(MarkedButton(), "none");
-    Tap("BackgroundSelect/Panel/BackgroundButton1");
+    Tap("Popups/BackgroundSelect/Panel/BackgroundButton1");
     EXPECT_EQ(MarkedButton(), "BackgroundButton1");
     EXPECT_EQ(Shown("Background/Picture"), Asset("Background/1"));
 }

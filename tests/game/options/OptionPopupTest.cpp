@@ -23,7 +23,7 @@ namespace {
 
 using Nonogram::NonogramSetting;
 
-constexpr const char* PANEL = "Option/Panel/";
+constexpr const char* PANEL = "Popups/Option/Panel/";
 
 // One option row: its button, what the game reads for it, and whether a change is stored at
 // once or only by the exit button.
@@ -90,7 +90,7 @@ TEST_F(OptionPopupTest, LeavingByTheBackKeyKeepsTheChangesForThisRunAndStoresOnl
         Tap(std::string(PANEL) + row.button);
     }
     BackKey();
-    EXPECT_EQ(Find("Option"), nullptr);
+    EXPECT_EQ(Find("Popups/Option"), nullptr);
     EXPECT_EQ(results, std::vector<std::string>{"null"});
     for (size_t i = 0; i < Rows().size(); ++i) {
         SCOPED_TRACE(Rows()[i].button);
@@ -116,7 +116,7 @@ TEST_F(OptionPopupTest, LeavingByTheExitButtonStoresEveryChange) {
         Tap(std::string(PANEL) + row.button);
     }
     Tap(std::string(PANEL) + "ExitButton");
-    EXPECT_EQ(Find("Option"), nullptr);
+    EXPECT_EQ(Find("Popups/Option"), nullptr);
     EXPECT_EQ(results, std::vector<std::string>{"exit"});
 
     Restart();
@@ -137,7 +137,7 @@ TEST_F(OptionPopupTest, AStoredDarkModeWaitsForTheFirstOpeningOfThePopup) {
     BackKey();
 
     Restart();
-    auto* title = Find("Option/Panel/Title");
+    auto* title = Find("Popups/Option/Panel/Title");
     EXPECT_EQ(title, nullptr) << "the popup is closed";
     EXPECT_FALSE(DarkMode::UseDarkMode()) << "every run starts light";
     auto* ground = Find("Background")->GetComponent<engine::Image>();

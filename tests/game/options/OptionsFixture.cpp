@@ -2,16 +2,12 @@
 
 #include <any>
 
+#include "engine/Scene.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "framework/popups/PopupClosedDelegate.h"
-#include "framework/sound/SoundMgr.h"
-#include "game/app/AppMgr.h"
-#include "game/options/OptionBuilders.h"
+#include "game/app/GameStart.h"
+#include "game/scenes/SceneNames.h"
 #include "nonogram/NonogramSetting.h"
-#include "tests/support/WavBytes.h"
 
 namespace Quillfen::Palomir::options_test {
 
@@ -45,20 +41,31 @@ void OptionsFixture::Start() {
     engine::HeadlessHost::Options hostOptions;
     hostOptions.dataFolder = dataFolder.Path();
     host = std::make_unique<engine::HeadlessHost>(hostOptions);
+    GameStart::Start(host->engine(), {});
+    for (int i = 0; i < 10 && host->engine().ActiveScene().name != SceneNames::MAIN; ++i)
+        Frames();
+    ASSERT_EQ(host->engine().ActiveScene().name, SceneNames::MAIN);
 
-    AppMgr::Instance();
-    SoundMgr::Instance()->button.clip =
-        engine::AudioClip::FromBytes("button", testing_support::WavBytes(0.08));
-
-    canvas = engine::GameObject::Create("Canvas");
-    canvas->AddComponent<engine::CanvasScaler>();
-    canvas->AddComponent<engine::Canvas>();
-    BuildBackground(canvas);
-    option = BuildOptionPopup(canvas);
-    backgroundSelect = BuildBackgroundSelectPopup(canvas);
-    popups = engine::GameObject::Create("Popups")->AddComponent<Popups::PopupStateMachine>(
-        std::vector<Popups::Popup*>{option, backgroundSelect});
-    Frames(2);
+    canvas = nullptr;
+    engine::Scene& scene = host->engine().ActiveScene();
+    for (size_t i = 0; i < scene.rootCount() && canvas == nullptr; ++i) {
+        if (scene.GetRoot(i)->name == "Canvas")
+            canvas = scene.GetRoot(i);
+    }
+    ASSERT_NE(canvas, nullptr);
+    auto machines = host->engine().FindObjectsOfType<Popups::PopupStateMachine>();
+    ASSERT_EQ(machines.size(), 1u);
+    popups = machines.front();
+    for (Popups::Popup* popup : popups->popups) {
+        if (auto* found = dynamic_cast<OptionPopup*>(popup))
+            option = found;
+        if (auto* found = dynamic_cast<BackgroundSelectPopup*>(popup))
+            backgroundSelect = found;
+    }
+    ASSERT_NE(option, nullptr);
+    ASSERT_NE(backgroundSelect, nullptr);
+    // The title hands over to the lobby.
+    host->Wait(1);
 }
 
 void OptionsFixture::Stop() {
@@ -118,7 +125,7 @@ void OptionsFixture::BackKey() {
 int OptionsFixture::Clicks() const {
     int clicks = 0;
     for (const auto& entry : audio->Of(engine::RecordingAudio::Kind::OneShot))
-        clicks += entry.clip == "button";
+        clicks += entry.clip.find("button") != std::string::npos;
     return clicks;
 }
 

@@ -1,8 +1,7 @@
-// A small menu scene on the headless host, made as the game makes its scenes: the application
-// manager (which loads save.dat and the puzzle settings), the sound manager with a recorded
-// "button" clip, a canvas with the background view and the popups "Option" and
-// "BackgroundSelect" in a popup machine. The data folder outlives Restart, so a test can leave
-// the application and come back to what it stored. Presses go through the host's input queue.
+// The game on the headless host, started as a run starts: the loading scene, then "Main" with the
+// lobby shown, its background view and its popups "Option" and "BackgroundSelect". Sounds are
+// recorded. The data folder outlives Restart, so a test can leave the application and come back
+// to what it stored. Presses go through the host's input queue.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,7 +34,8 @@ protected:
 
     // Opens the popup as its opener does; each result reaches `results` ("null" for none).
     void Open(const std::string& popupID);
-    // The object at the path below the canvas (names joined by "/"); null when missing or hidden.
+    // The object at the path below the scene's canvas (names joined by "/"); null when missing or
+    // hidden.
     engine::GameObject* Find(const std::string& path) const;
     // Presses and releases at the centre of the object; fails the test when it is not shown.
     void Tap(const std::string& path);
