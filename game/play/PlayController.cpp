@@ -38,7 +38,13 @@ void PlayController::Start() {
 
 void PlayController::OnEnable() {
     if (AppMgr* app = AppMgr::Instance())
-        app->applicationLeaveAction.Add([this] { gameController->SaveProgress(); }, this);
+        app->applicationLeaveAction.Add(
+            [this] {
+                // The tutorial is never resumed, so it is not stored either.
+                if (!NonogramMgr::Instance()->playHowTo)
+                    gameController->SaveProgress();
+            },
+            this);
 }
 
 void PlayController::OnDisable() {
