@@ -46,6 +46,7 @@ const std::vector<std::vector<CellBlock>>& PageMasks() {
 }
 
 constexpr int HOW_TO_SIDE = 5;
+constexpr float BANNER_CLEARANCE = 110;
 
 }  // namespace
 
@@ -98,17 +99,18 @@ Tumblewick::HowToPopup* BuildHowToPopup(GameObject* parent) {
     root->SetActive(false);
     auto* popup = root->AddComponent<Tumblewick::HowToPopup>();
     popup->popupID = Tumblewick::HowToPopup::POPUP_ID;
-    GameObject* panel = Kit::Panel(root, "Panel", UiRect::Bottom(0, 24, {544, 250}));
+    // Above the banner strip at the bottom of the screen.
+    GameObject* panel = Kit::Panel(root, "Panel", UiRect::Bottom(0, BANNER_CLEARANCE, {544, 210}));
     popup->content = &panel->transform();
     Kit::Label(panel, "Title", Text("howTo.title"), UiRect::Top(0, 14, {500, 36}),
                Theme::SMALL_SIZE, Theme::PRIMARY)
         ->bold = true;
-    engine::Text* pageNumber = Kit::Label(panel, "PageNumber", "", UiRect::Bottom(0, 40, {120, 40}),
+    engine::Text* pageNumber = Kit::Label(panel, "PageNumber", "", UiRect::Bottom(0, 30, {120, 40}),
                                           Theme::SMALL_SIZE, Theme::INK_SOFT);
     for (int i = 0; i < Tumblewick::HowToPopup::PAGE_COUNT; ++i) {
         GameObject* page = Kit::Rect(panel, "Page" + std::to_string(i), UiRect::Fill());
         engine::Text* info =
-            Kit::Label(page, "Info", "", UiRect::Top(0, 50, {504, 110}), Theme::SMALL_SIZE);
+            Kit::Label(page, "Info", "", UiRect::Top(0, 46, {504, 84}), Theme::SMALL_SIZE);
         info->bestFit = true;
         info->minFontSize = 14;
         info->maxFontSize = Theme::SMALL_SIZE;
@@ -132,9 +134,9 @@ Tumblewick::HowToPopup* BuildHowToPopup(GameObject* parent) {
         }
     }
     Kit::Button(
-        panel, "SkipButton", Text("howTo.skip"), UiRect::Bottom(-170, 24, {180, 72}),
+        panel, "SkipButton", Text("howTo.skip"), UiRect::Bottom(-170, 16, {180, 64}),
         [popup] { popup->OnSkipButtonClick(); }, ButtonStyle::Secondary);
-    Kit::Button(panel, "NextButton", Text("howTo.next"), UiRect::Bottom(170, 24, {180, 72}),
+    Kit::Button(panel, "NextButton", Text("howTo.next"), UiRect::Bottom(170, 16, {180, 64}),
                 [popup] { popup->NextButton(); });
     popup->pageNumber = pageNumber;
     return popup;

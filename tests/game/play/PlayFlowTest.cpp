@@ -1,0 +1,236 @@
+// The play flow end to end on the play scene: solving, the completion screen and its reveal,
+// pausing and leaving with the board kept, restarting, failing and the rewarded lives, and the
+// back key in each of those places.
+#include <gtest/gtest.h>
+
+#include "engine/Files.h"
+#include "engine/ads/Ads.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/LocalizationMgr.h"
+#include "game/catalogue/NonogramMgr.h"
+#include "game/play/CompleteScreen.h"
+#include "nonogram/LifeController.h"
+#include "nonogram/LogicChecker.h"
+#include "nonogram/NonogramProgressSaveController.h"
+#include "nonogram/NonogramSetting.h"
+#include "tests/game/play/PlayFlowFixture.h"
+
+namespace Quillfen::Palomir::play_test {
+namespace {
+
+using GameState = Nonogram::GameController::GameState;
+
+class PlayFlow : public PlayFlowFixture {
+protected:
+    const std::string& FirstStage() const {
+        return NonogramMgr::Instance()->firstFloorStageInfo.stageInfosUniqueKeys.front();
+    }
+    std::optional<std::string> CompleteFile() const {
+        return engine::Files::ReadAllText(dataFolder.Path() / "complete.json");
+    }
+    bool FileHasProgress(const std::string& uniqueKey) const {
+        auto& store = Nonogram::NonogramProgressSaveController::Instance();
+        store.LoadSaveData();
+        return store.HasProgress(uniqueKey);
+    }
+};
+
+TEST_F(PlayFlow, SolvingByDragsRecordsTheStageAndRevealsItsPicture) {
+    PlayStage(FirstStage());
+    ASSERT_TRUE(Showing("Play"));
+    EXPECT_EQ(Game()->gameState, GameState::Play);
+
+    SolveByDrags();
+    EXPECT_EQ(Game()->gameState, GameState::Clear);
+    EXPECT_EQ(CompleteFile(), "[\"" + FirstStage() + "\"]");
+    EXPECT_EQ(OneShots("clear"), 1);
+    ASSERT_TRUE(Showing("Complete"));
+    EXPECT_EQ(Find("Complete/Name")->GetComponent<engine::Text>()->text,
+              Localization::LocalizationMgr::Instance()->GetString(FirstStage()));
+}
+
+TEST_F(PlayFlow, TheRevealPaintsTheColourPictureWaveByWaveFromTheBottomLeft) {
+    PlayStage(FirstStage());
+    SolveByDrags();
+    ASSERT_TRUE(Showing("Complete"));
+    auto color = NonogramMgr::Instance()->normalNonogramController->GetSprite(FirstStage(), true);
+    ASSERT_NE(color, nullptr);
+    const auto board = Find("Complete/Frame/ClearMap")->GetComponent<engine::Image>()->sprite;
+    ASSERT_NE(board, nullptr);
+    const auto& painted = board->GetTexture();
+    const auto& picture = color->GetTexture();
+    const int size = picture->Width();
+    // The board flies into the frame for a second before the first wave.
+    Seconds(1.0);
+    Frames(2);
+    EXPECT_EQ(painted->GetPixel32(0, 0), picture->GetPixel32(0, 0));
+    EXPECT_NE(painted->GetPixel32(size - 1, size - 1), picture->GetPixel32(size - 1, size - 1))
+        << "the far corner is reached last";
+    Seconds(CompleteScreen::WaveDelay(size) * (2 * size) + 0.1);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x)
+            EXPECT_EQ(painted->GetPixel32(x, y), picture->GetPixel32(x, y)) << x << "," << y;
+    }
+    EXPECT_FALSE(Showing("Play"));
+    EXPECT_TRUE(Showing("Complete/NextButton"));
+    EXPECT_TRUE(Showing("Complete/MenuButton"));
+}
+
+TEST_F(PlayFlow, NextOnTheCompletionScreenPlaysTheFloorsNextUnsolvedStage) {
+    const auto& keys = NonogramMgr::Instance()->firstFloorStageInfo.stageInfosUniqueKeys;
+    ASSERT_GE(keys.size(), 2u);
+    PlayStage(FirstStage());
+    SolveByDrags();
+    Seconds(1.6);
+    EXPECT_FALSE(engine::Ads::Showing().has_value());
+    Seconds(0.2);
+    // The paced interstitial comes at 1.7 s, over the buttons, until the player closes it.
+    EXPECT_EQ(engine::Ads::Showing(), engine::Ads::Format::Interstitial);
+    Seconds(engine::Ads::timing().interstitialSeconds + 0.1);
+    Tap("Ads/Overlay/Frame/Close");
+    Frames();
+    Tap("Complete/NextButton");
+    Frames(2);
+    EXPECT_EQ(SceneName(), "Play");
+    EXPECT_EQ(NonogramMgr::Instance()->ActiveStageInfo()->uniqueKey, keys[1]);
+}
+
+TEST_F(PlayFlow, ListFromThePauseKeepsTheBoardAndTheNextVisitResumesIt) {
+    PlayStage(FirstStage());
+    Drag({0, 0}, {0, 0});
+    const auto board = Game()->logicChecker->cellStates;
+    Tap("Play/BackButton");
+    ASSERT_TRUE(Showing("Pause"));
+    Tap("Pause/Panel/ListButton");
+    Frames();
+    EXPECT_EQ(SceneName(), "Main");
+    EXPECT_TRUE(FileHasProgress(FirstStage()));
+
+    PlayStage(FirstStage());
+    EXPECT_EQ(Game()->logicChecker->cellStates, board);
+}
+
+TEST_F(PlayFlow, ReplayFromThePauseDiscardsTheBoard) {
+    PlayStage(FirstStage());
+    Drag({0, 0}, {0, 0});
+    Tap("Play/BackButton");
+    Tap("Pause/Panel/ReplayButton");
+    Frames(2);
+    EXPECT_EQ(SceneName(), "Play");
+    EXPECT_FALSE(FileHasProgress(FirstStage()));
+    for (const auto& row : Game()->logicChecker->cellStates) {
+        for (Nonogram::CellState cell : row)
+            EXPECT_NE(cell, Nonogram::CellState::Color);
+    }
+}
+
+TEST_F(PlayFlow, LosingTheLastLifeOpensTheFailPopupAndARewardBringsTwoLivesBack) {
+    Nonogram::NonogramSetting::LifeMode = true;
+    PlayStage(FirstStage());
+    const auto cells = Solution();
+    // Every wrong fill costs a life; a 5 x 5 stage starts with two.
+    int lost = 0;
+    for (int y = 0; y < static_cast<int>(cells.size()) && Game()->gameState == GameState::Play;
+         ++y) {
+        for (int x = 0; x < static_cast<int>(cells[y].size()); ++x) {
+            if (!cells[y][x] && Game()->gameState == GameState::Play) {
+                Drag({x, y}, {x, y});
+                ++lost;
+            }
+        }
+    }
+    EXPECT_EQ(lost, 2);
+    EXPECT_EQ(Game()->gameState, GameState::Fail);
+    EXPECT_EQ(OneShots("fail"), 1);
+    ASSERT_TRUE(Showing("Fail"));
+
+    BackKey();
+    EXPECT_TRUE(Showing("Fail")) << "the back key cannot dismiss the fail popup";
+
+    Tap("Fail/Panel/LifeButton");
+    Frames();
+    Seconds(engine::Ads::timing().rewardedSeconds + 0.1);
+    Tap("Ads/Overlay/Frame/Close");
+    Frames(2);
+    EXPECT_FALSE(Showing("Fail"));
+    EXPECT_EQ(Game()->gameState, GameState::Play);
+    EXPECT_EQ(Game()->lifeController->LifeCount(), 2);
+    EXPECT_TRUE(FileHasProgress(FirstStage()));
+}
+
+TEST_F(PlayFlow, TheBackKeyPausesResumesAndDoesNothingOnTheCompletionScreen) {
+    PlayStage(FirstStage());
+    const int buttons = OneShots("button");
+    BackKey();
+    EXPECT_TRUE(Showing("Pause"));
+    BackKey();
+    EXPECT_FALSE(Showing("Pause"));
+    EXPECT_EQ(Game()->gameState, GameState::Play);
+    EXPECT_EQ(OneShots("button"), buttons + 2) << "opening and closing each play the button sound";
+    BackKey();
+    EXPECT_TRUE(Showing("Pause"));
+    BackKey();
+
+    SolveByDrags();
+    ASSERT_TRUE(Showing("Complete"));
+    BackKey();
+    EXPECT_FALSE(Showing("Pause"));
+    EXPECT_EQ(SceneName(), "Play");
+}
+
+TEST_F(PlayFlow, TheTutorialGoesFromItsFirstToItsLastPageAndGivesTheSettingsBack) {
+    Nonogram::NonogramSetting::LifeMode = true;
+    PlayTutorial();
+    ASSERT_TRUE(Showing("HowTo"));
+    EXPECT_FALSE(Nonogram::NonogramSetting::LifeMode);
+    EXPECT_FALSE(Nonogram::NonogramSetting::AutoCross);
+    auto page = [&](int i) { return Showing("HowTo/Panel/Page" + std::to_string(i)); };
+    EXPECT_TRUE(page(0));
+    // Pages 0 to 2 turn at any release on the board, or by the next button.
+    Drag({1, 0}, {1, 0});
+    EXPECT_TRUE(page(1));
+    Tap("HowTo/Panel/NextButton");
+    EXPECT_TRUE(page(2));
+    Tap("HowTo/Panel/NextButton");
+    ASSERT_TRUE(page(3));
+    // Row 3 is a 5; the page waits for it.
+    Drag({1, 4}, {3, 4});
+    EXPECT_EQ(Game()->logicChecker->cellStates[4][2], Nonogram::CellState::None)
+        << "the masked rows take no marks";
+    Drag({0, 3}, {4, 3});
+    ASSERT_TRUE(page(4));
+    // Column 1 is 3 1.
+    Drag({1, 2}, {1, 4});
+    ASSERT_TRUE(page(5));
+    Drag({3, 2}, {3, 4});
+    Drag({3, 0}, {3, 0});
+    ASSERT_TRUE(page(6));
+    // Row 2 is a 3 over the two cells the columns filled.
+    Drag({2, 2}, {2, 2});
+    ASSERT_TRUE(page(7));
+    Drag({2, 0}, {2, 4});
+    EXPECT_FALSE(Showing("HowTo")) << "the last page closes the tutorial";
+    EXPECT_TRUE(Nonogram::NonogramSetting::LifeMode);
+    EXPECT_TRUE(Nonogram::NonogramSetting::AutoCross);
+    EXPECT_TRUE(Showing("Complete"));
+    EXPECT_EQ(Find("Complete/Name")->GetComponent<engine::Text>()->text, "");
+    Seconds(2.1);
+    EXPECT_FALSE(Showing("Complete/NextButton")) << "the tutorial never offers Next";
+}
+
+TEST_F(PlayFlow, SkipLeavesTheTutorialAndTheBackKeyClosesItKeepingTheBoard) {
+    PlayTutorial();
+    Tap("HowTo/Panel/SkipButton");
+    Frames();
+    EXPECT_EQ(SceneName(), "Main");
+
+    PlayTutorial();
+    BackKey();
+    EXPECT_FALSE(Showing("HowTo"));
+    EXPECT_EQ(SceneName(), "Play");
+    EXPECT_EQ(Game()->gameState, GameState::Play);
+}
+
+}  // namespace
+}  // namespace Quillfen::Palomir::play_test
