@@ -97,6 +97,8 @@ SdlHost::SdlHost(Options options_)
         size = restored.size.value_or(DefaultSize());
         position = restored.position.value_or(position);
         fullscreen = restored.fullscreen;
+        if (restored.position)
+            askedPosition = position;
     }
     // Made hidden so that its windowed placement is known before it may fill the display.
     window = SDL_CreateWindow(options.title.c_str(), position.x, position.y, size.x, size.y,
@@ -144,7 +146,9 @@ SdlHost::~SdlHost() {
     ScreenCapture::Install(nullptr);
     // The scenes go first: their quit and destroy hooks may still write preferences.
     engineInstance.reset();
-    WindowPlacement::Save(windowedFrame, IsFullscreen());
+    WindowPlacement::Save({windowedFrame.x - placementOffset.x, windowedFrame.y - placementOffset.y,
+                           windowedFrame.width, windowedFrame.height},
+                          IsFullscreen());
     PlayerPrefs::Unload();
     if (!options.dataFolder.empty())
         DataFolder::SetOverride({});
@@ -185,11 +189,10 @@ void SdlHost::ToggleFullscreen() {
                      (fill ? "fill the display" : "leave full screen") + ": " + SDL_GetError());
         return;
     }
-    // Not every video driver or window manager gives the window back its place.
-    if (!fill && windowedFrame.width > 0) {
+    // Not every video driver gives the window back its size. Its position is left to the
+    // window manager: moving it again would shift it by the title bar on some.
+    if (!fill && windowedFrame.width > 0)
         SDL_SetWindowSize(window, windowedFrame.width, windowedFrame.height);
-        SDL_SetWindowPosition(window, windowedFrame.x, windowedFrame.y);
-    }
     if (sdlRenderer != nullptr)
         UpdateScreenSize();
 }
@@ -208,6 +211,12 @@ void SdlHost::HandleWindowEvent(const SDL_WindowEvent& event) {
             UpdateScreenSize();
             break;
         case SDL_WINDOWEVENT_MOVED:
+            // Some window managers put a window a border's width away from where it asked to
+            // be; stored as it is, it would creep across the screen one run at a time.
+            if (askedPosition && !IsFullscreen()) {
+                placementOffset = {event.data1 - askedPosition->x, event.data2 - askedPosition->y};
+                askedPosition.reset();
+            }
             NoteWindowedFrame();
             break;
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -115,6 +116,10 @@ private:
     std::unique_ptr<SdlRenderer> renderer;
     SdlInput input;
     RectInt windowedFrame;
+    // Where the window asked to open, until the window manager says where it put it, and the
+    // difference between the two, taken off again when the placement is stored.
+    std::optional<Vector2Int> askedPosition;
+    Vector2Int placementOffset{0, 0};
     bool vsync = false;
     double framePeriod = 1.0 / 60;
     uint64_t lastFrame = 0;
