@@ -1,0 +1,54 @@
+#include "tools/icon/IconPainter.h"
+
+#include <gtest/gtest.h>
+
+namespace Quillfen::Palomir::Icon {
+namespace {
+
+using Content::PxlPicture;
+using engine::Color32;
+
+constexpr Color32 RED{224, 71, 92, 255};
+
+// Row 0 (the top) has only its middle cell filled, the bottom row none: a picture that reads
+// differently upside down.
+PxlPicture Picture() {
+    return PxlPicture::Parse("palette\n. transparent\nh #e0475c\n\ncolor\n.h.\nhhh\n...\n",
+                             "test.pxl");
+}
+
+TEST(IconPainter, DrawsTheCellsTopRowFirstOnATileWithATransparentSurround) {
+    const auto icon = IconPainter::Paint(Picture(), 96);
+    ASSERT_EQ(icon->Width(), 96);
+    ASSERT_EQ(icon->Height(), 96);
+    // The board is 0.66 of the side in three cells of 21.12 pixels from 15.36, top down; the
+    // texture counts rows from the bottom.
+    auto cellCentre = [&](int column, int row) {
+        const int x = static_cast<int>(15.36 + 21.12 * (column + 0.5));
+        const int y = static_cast<int>(15.36 + 21.12 * (row + 0.5));
+        return icon->GetPixel32(x, 95 - y);
+    };
+    struct Case {
+        int column, row;
+        Color32 expected;
+    };
+    const Case cells[] = {{0, 0, IconPainter::BLANK},
+                          {1, 0, RED},
+                          {2, 0, IconPainter::BLANK},
+                          {0, 1, RED},
+                          {2, 1, RED},
+                          {1, 2, IconPainter::BLANK}};
+    for (const Case& c : cells) {
+        SCOPED_TRACE(std::to_string(c.column) + ", " + std::to_string(c.row));
+        EXPECT_EQ(cellCentre(c.column, c.row), c.expected);
+    }
+    EXPECT_EQ(icon->GetPixel32(48, 8), IconPainter::TILE) << "the frame below the board";
+    EXPECT_EQ(icon->GetPixel32(0, 0).a, 0) << "the rounded corner";
+    EXPECT_EQ(icon->GetPixel32(95, 95).a, 0) << "the rounded corner";
+    const Color32 edge = icon->GetPixel32(48, 3);
+    EXPECT_GT(edge.a, 0);
+    EXPECT_LT(edge.a, 255) << "the tile's edge is smoothed";
+}
+
+}  // namespace
+}  // namespace Quillfen::Palomir::Icon
