@@ -21,14 +21,12 @@ using engine::Image;
 using engine::RectTransform;
 using engine::Vector2;
 
-// The gap between the panels' row and the clues above the board.
-constexpr float PANEL_ROW_TOP = PlayBoard::TOP_BAR + 8;
-constexpr float BOARD_TOP =
-    PANEL_ROW_TOP + PlayBoard::BUTTON_SIZE + 8 + LogicGroupController::MAX_HEIGHT;
+constexpr float BOARD_TOP = PlayBoard::TOP_BAR + 8 + LogicGroupController::MAX_HEIGHT;
 // The row clues take MAX_WIDTH on the left, so the board sits right of the centre.
 constexpr float BOARD_X = (LogicGroupController::MAX_WIDTH + 12) / 2;
-constexpr float PAD_BOTTOM = 16;
+constexpr float S = PlayBoard::BUTTON_SIZE;
 constexpr float MARK_BUTTON_SIZE = 96;
+constexpr float TOOL_BUTTON_SIZE = 72;
 
 GameObject* Make(const char* name, GameObject* parent, Vector2 position, Vector2 size) {
     GameObject* object = GameObject::Create(name, parent);
@@ -74,12 +72,16 @@ LogicGroupViewControll* MakeClueView(GameObject* parent, bool horizontal) {
     GameObject* object = GameObject::Create(horizontal ? "Row" : "Column", parent);
     auto* view = object->AddComponent<LogicGroupViewControll>();
     GameObject* texts = Stretched("Texts", object);
-    if (horizontal)
-        texts->AddComponent<engine::HorizontalLayoutGroup>()->childAlignment =
-            engine::TextAlignment::MiddleRight;
-    else
-        texts->AddComponent<engine::VerticalLayoutGroup>()->childAlignment =
-            engine::TextAlignment::LowerCenter;
+    // The clues pack against the board, the last one nearest to it.
+    engine::HorizontalOrVerticalLayoutGroup* layout;
+    if (horizontal) {
+        layout = texts->AddComponent<engine::HorizontalLayoutGroup>();
+        layout->childAlignment = engine::TextAlignment::MiddleRight;
+    } else {
+        layout = texts->AddComponent<engine::VerticalLayoutGroup>();
+        layout->childAlignment = engine::TextAlignment::LowerCenter;
+    }
+    layout->childForceExpandWidth = layout->childForceExpandHeight = false;
     view->textParent = &texts->transform();
     view->outline = Stretched("Outline", object);
     Picture(view->outline, {1, 0.9f, 0.4f, 0.4f});
@@ -90,6 +92,8 @@ LogicGroupViewControll* MakeClueView(GameObject* parent, bool horizontal) {
     view->textTemplate = [](GameObject* holder) {
         auto* label = GameObject::Create("Clue", holder)->AddComponent<LogicText>();
         label->raycastTarget = false;
+        // A two-digit clue in a narrow column stays one number.
+        label->wrap = false;
         return label;
     };
     return view;
@@ -110,13 +114,16 @@ PlayBoard PlayBoard::Build(GameObject* parent) {
     columns->transform().anchorMax = {1, 1};
     columns->transform().pivot = {0.5f, 0};
     columns->transform().sizeDelta = {0, LogicGroupController::MAX_HEIGHT};
-    columns->AddComponent<engine::HorizontalLayoutGroup>();
+    // Each clue view takes one cell's share of the board's side.
+    auto* columnLayout = columns->AddComponent<engine::HorizontalLayoutGroup>();
+    columnLayout->childControlWidth = columnLayout->childControlHeight = true;
     GameObject* rows = GameObject::Create("RowClues", b.board);
     rows->transform().anchorMin = {0, 0};
     rows->transform().anchorMax = {0, 1};
     rows->transform().pivot = {1, 0.5f};
     rows->transform().sizeDelta = {LogicGroupController::MAX_WIDTH, 0};
-    rows->AddComponent<engine::VerticalLayoutGroup>();
+    auto* rowLayout = rows->AddComponent<engine::VerticalLayoutGroup>();
+    rowLayout->childControlWidth = rowLayout->childControlHeight = true;
     b.lines = GameObject::Create("Clues", b.board)->AddComponent<LogicGroupController>();
     b.lines->gameController = b.game;
     b.lines->verticalLogicGroupHolder = &columns->transform();
@@ -190,8 +197,8 @@ PlayBoard PlayBoard::Build(GameObject* parent) {
     b.pad->gameController = b.game;
     b.pad->selectedCellGrid = b.cursor;
 
-    // The lives in the middle of the top strip, the hint and undo panels below it.
-    GameObject* lifePanel = FromTop("LifePanel", parent, 0, 28, {240, 40});
+    // The lives in the middle of the top strip.
+    GameObject* lifePanel = FromTop("LifePanel", parent, 0, (TOP_BAR - 40) / 2, {200, 40});
     b.lives = lifePanel->AddComponent<LifeController>();
     b.lives->gameController = b.game;
     GameObject* lifeRow = Stretched("Lives", lifePanel);
@@ -199,36 +206,18 @@ PlayBoard PlayBoard::Build(GameObject* parent) {
         engine::TextAlignment::MiddleCenter;
     b.lives->lifeLayoutGroup = &lifeRow->transform();
     b.lives->lifeTemplate = [](GameObject* p) {
-        GameObject* icon = Make("Life", p, {}, {34, 34});
+        GameObject* icon = Make("Life", p, {}, {30, 30});
         Picture(icon, {0.9f, 0.2f, 0.3f, 1});
         return icon;
     };
 
-    GameObject* hintPanel = FromTop("HintPanel", parent, -180, PANEL_ROW_TOP, {170, BUTTON_SIZE});
-    b.hints = hintPanel->AddComponent<HintController>();
-    b.hints->gameController = b.game;
-    b.hintButton = ButtonObject("HintButton", hintPanel, {-(170 - BUTTON_SIZE) / 2, 0});
-    b.hints->button = b.hintButton->AddComponent<engine::Button>();
-    b.hints->text =
-        Make("HintCount", hintPanel, {BUTTON_SIZE / 2, 0}, {70, 40})->AddComponent<engine::Text>();
-    b.hints->text->raycastTarget = false;
-
-    GameObject* undoPanel = FromTop("UndoPanel", parent, 180, PANEL_ROW_TOP, {170, BUTTON_SIZE});
-    b.undo = undoPanel->AddComponent<UndoController>();
-    b.undo->gameController = b.game;
-    b.undoButton = ButtonObject("Undo", undoPanel, {-45, 0});
-    b.redoButton = ButtonObject("Redo", undoPanel, {45, 0});
-    b.undo->undoButton = b.undoButton->AddComponent<engine::Button>();
-    b.undo->redoButton = b.redoButton->AddComponent<engine::Button>();
-
-    // The pad along the bottom: the four directions as a cross on the left, in PadDir order,
-    // then O and X on the right.
-    const float padHeight = 3 * BUTTON_SIZE;
-    GameObject* padButtons = Make("PadButtons", parent, {0, PAD_BOTTOM}, {576, padHeight});
+    // The pad along the bottom, above the banner, in three rows of BUTTON_SIZE: on the left the
+    // four directions as a cross, in PadDir order; on the right the hint, undo and redo buttons
+    // along the top row and the O and X buttons below them.
+    GameObject* padButtons = Make("PadButtons", parent, {0, BOTTOM_BAR}, {576, 3 * S});
     padButtons->transform().anchorMin = padButtons->transform().anchorMax = {0.5f, 0};
     padButtons->transform().pivot = {0.5f, 0};
-    const float s = BUTTON_SIZE;
-    const Vector2 directionPlaces[4] = {{-150 - s, 0}, {-150 + s, 0}, {-150, -s}, {-150, s}};
+    const Vector2 directionPlaces[4] = {{-150 - S, 0}, {-150 + S, 0}, {-150, -S}, {-150, S}};
     const char* directionNames[4] = {"Left", "Right", "Down", "Up"};
     for (int i = 0; i < 4; ++i) {
         b.directionButtons[i] = ButtonObject(directionNames[i], padButtons, directionPlaces[i]);
@@ -236,10 +225,33 @@ PlayBoard PlayBoard::Build(GameObject* parent) {
         button->padDir = static_cast<PadControllState::PadDir>(i);
         b.pad->padDirectionButtons.push_back(button);
     }
-    b.oButton = ButtonObject("O", padButtons, {100, 0}, MARK_BUTTON_SIZE);
-    b.xButton = ButtonObject("X", padButtons, {212, 0}, MARK_BUTTON_SIZE);
+    b.oButton = ButtonObject("O", padButtons, {100, -S / 2}, MARK_BUTTON_SIZE);
+    b.xButton = ButtonObject("X", padButtons, {212, -S / 2}, MARK_BUTTON_SIZE);
     b.pad->oButtonPressChecker = b.oButton->AddComponent<PressChecker>();
     b.pad->xButtonPressChecker = b.xButton->AddComponent<PressChecker>();
+
+    GameObject* hintPanel =
+        Make("HintPanel", padButtons, {60, S}, {TOOL_BUTTON_SIZE, TOOL_BUTTON_SIZE});
+    b.hints = hintPanel->AddComponent<HintController>();
+    b.hints->gameController = b.game;
+    b.hintButton = ButtonObject("HintButton", hintPanel, {}, TOOL_BUTTON_SIZE);
+    b.hints->button = b.hintButton->AddComponent<engine::Button>();
+    // A badge on the button's upper right corner.
+    b.hints->text =
+        Make("HintCount", hintPanel, {TOOL_BUTTON_SIZE / 2 - 6, TOOL_BUTTON_SIZE / 2 - 6}, {32, 32})
+            ->AddComponent<engine::Text>();
+    b.hints->text->raycastTarget = false;
+
+    GameObject* undoPanel =
+        Make("UndoPanel", padButtons, {195, S}, {2 * TOOL_BUTTON_SIZE + 18, TOOL_BUTTON_SIZE});
+    b.undo = undoPanel->AddComponent<UndoController>();
+    b.undo->gameController = b.game;
+    b.undoButton =
+        ButtonObject("Undo", undoPanel, {-(TOOL_BUTTON_SIZE + 18) / 2, 0}, TOOL_BUTTON_SIZE);
+    b.redoButton =
+        ButtonObject("Redo", undoPanel, {(TOOL_BUTTON_SIZE + 18) / 2, 0}, TOOL_BUTTON_SIZE);
+    b.undo->undoButton = b.undoButton->AddComponent<engine::Button>();
+    b.undo->redoButton = b.redoButton->AddComponent<engine::Button>();
 
     GameController* game = b.game;
     game->logicGroupController = b.lines;

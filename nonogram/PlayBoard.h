@@ -1,10 +1,11 @@
 // The play screen's puzzle, built in code over a parent that covers the screen in the 576 x 1024
-// reference layout: the board (input field, picture, grid, crosses, the touch highlight and its
-// run-length label, the pad cursor) with the clue views above it and to its left, the life, hint
-// and undo panels above, and the pad with its four direction buttons and the O and X buttons
-// below, every piece wired to one GameController. The top strip (TOP_BAR units) is left free for
-// the screen's own buttons. Panels hang from the top of the parent and the pad from its bottom,
-// so a taller screen opens the space between board and pad.
+// reference layout: the lives along the top, the board (input field, picture, grid, crosses, the
+// touch highlight and its run-length label, the pad cursor) with the clue views above it and to
+// its left, and the pad below: four direction buttons, the hint and undo panels and the O and X
+// buttons, every piece wired to one GameController. The corners of the top strip (TOP_BAR units)
+// are left free for the screen's own buttons and the bottom strip (BOTTOM_BAR) for the banner.
+// The board hangs from the top of the parent and the pad from its bottom, so a taller screen
+// opens the space between them.
 //
 // Looks are plain: grey buttons, neutral clue and highlight colours. The game dresses them, and
 // wires the sounds, vibration and toasts, which are left empty (silent). Call
@@ -30,6 +31,8 @@ namespace Quillfen::Nonogram {
 
 struct PlayBoard {
     static constexpr float TOP_BAR = 96;
+    // Left free along the bottom for the banner advertisement.
+    static constexpr float BOTTOM_BAR = 96;
     static constexpr float BOARD_SIZE = 464;
     static constexpr float BUTTON_SIZE = 76;
 

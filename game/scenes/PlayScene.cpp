@@ -14,6 +14,7 @@
 #include "game/play/PlayBuilders.h"
 #include "game/scenes/SceneCanvas.h"
 #include "game/ui/Kit.h"
+#include "game/ui/KitSprites.h"
 #include "nonogram/LogicGroupController.h"
 #include "nonogram/LogicGroupViewControll.h"
 #include "nonogram/LogicText.h"
@@ -78,13 +79,24 @@ void Dress(PlayBoard& b) {
             return view;
         };
     }
+    b.crosses->crossTemplate = [](GameObject* parent) {
+        GameObject* cross = GameObject::Create("Cross", parent);
+        engine::RectTransform& rt = cross->transform();
+        rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+        auto* image = cross->AddComponent<engine::Image>();
+        image->sprite = KitSprites::IconSprite(Icon::Close);
+        image->raycastTarget = false;
+        Kit::FollowDarkMode(*image, Theme::INK_SOFT);
+        return cross;
+    };
     b.lives->lifeTemplate = [](GameObject* parent) {
-        return Kit::IconImage(parent, "Life", Icon::Heart, UiRect::Center({}, {34, 34}),
+        return Kit::IconImage(parent, "Life", Icon::Heart, UiRect::Center({}, {30, 30}),
                               Theme::HEART)
             ->gameObject();
     };
     Kit::FollowDarkMode(*b.hints->text, Theme::INK);
-    b.hints->text->fontSize = Theme::BODY_SIZE;
+    b.hints->text->fontSize = Theme::SMALL_SIZE;
+    b.hints->text->bold = true;
     Kit::FollowDarkMode(*b.touchLabel->GetComponent<engine::Text>(), Theme::INK);
 
     Kit::DressAsIconButton(b.hintButton, Icon::Hint, Kit::ButtonStyle::Accent);
