@@ -83,27 +83,33 @@ std::string UtcStamp() {
 }  // namespace
 
 std::optional<std::vector<uint8_t>> Files::ReadAllBytes(const fs::path& path,
-                                                        std::uintmax_t maxSize) {
+                                                        std::uintmax_t maxSize, std::string* why) {
+    auto fail = [&](const std::string& reason) -> std::optional<std::vector<uint8_t>> {
+        if (why)
+            *why = reason;
+        else
+            Log::Warning(reason);
+        return std::nullopt;
+    };
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0) {
         int error = errno;
         if (error != ENOENT)
-            Log::Warning("Cannot open " + path.string() + ": " + ErrnoText(error));
+            return fail("Cannot open " + path.string() + ": " + ErrnoText(error));
+        if (why)
+            *why = "there is no " + path.string();
         return std::nullopt;
     }
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0) {
-        Log::Warning("Cannot inspect " + path.string() + ": " + ErrnoText(errno));
-        return std::nullopt;
+        return fail("Cannot inspect " + path.string() + ": " + ErrnoText(errno));
     }
     if (!S_ISREG(info.st_mode)) {
-        Log::Warning("Cannot read " + path.string() + ": not a regular file");
-        return std::nullopt;
+        return fail("Cannot read " + path.string() + ": not a regular file");
     }
     if (static_cast<std::uintmax_t>(info.st_size) > maxSize) {
-        Log::Warning("Refusing to read " + path.string() + ": " + std::to_string(info.st_size) +
-                     " bytes is more than the limit of " + std::to_string(maxSize));
-        return std::nullopt;
+        return fail("Refusing to read " + path.string() + ": " + std::to_string(info.st_size) +
+                    " bytes is more than the limit of " + std::to_string(maxSize));
     }
     std::vector<uint8_t> bytes(static_cast<std::size_t>(info.st_size));
     std::size_t done = 0;
@@ -117,24 +123,23 @@ std::optional<std::vector<uint8_t>> Files::ReadAllBytes(const fs::path& path,
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            Log::Warning("Cannot read " + path.string() + ": " + ErrnoText(errno));
-            return std::nullopt;
+            return fail("Cannot read " + path.string() + ": " + ErrnoText(errno));
         }
         if (n == 0)
             break;
         done += static_cast<std::size_t>(n);
         if (done > maxSize) {
-            Log::Warning("Refusing to read " + path.string() + ": it grew past the limit of " +
-                         std::to_string(maxSize) + " bytes");
-            return std::nullopt;
+            return fail("Refusing to read " + path.string() + ": it grew past the limit of " +
+                        std::to_string(maxSize) + " bytes");
         }
     }
     bytes.resize(done);
     return bytes;
 }
 
-std::optional<std::string> Files::ReadAllText(const fs::path& path, std::uintmax_t maxSize) {
-    auto bytes = ReadAllBytes(path, maxSize);
+std::optional<std::string> Files::ReadAllText(const fs::path& path, std::uintmax_t maxSize,
+                                              std::string* why) {
+    auto bytes = ReadAllBytes(path, maxSize, why);
     if (!bytes)
         return std::nullopt;
     return std::string(bytes->begin(), bytes->end());

@@ -18,11 +18,14 @@ public:
     static constexpr std::uintmax_t DEFAULT_MAX_SIZE = 16u << 20;
 
     // Empty when the file does not exist (silently) or cannot be read or is larger than maxSize
-    // (with a logged warning that names the file and the reason).
+    // (with a logged warning that names the file and the reason). A caller that reports the
+    // fault itself passes `why`: the reason is put there instead of the log.
     static std::optional<std::vector<uint8_t>> ReadAllBytes(
-        const std::filesystem::path& path, std::uintmax_t maxSize = DEFAULT_MAX_SIZE);
+        const std::filesystem::path& path, std::uintmax_t maxSize = DEFAULT_MAX_SIZE,
+        std::string* why = nullptr);
     static std::optional<std::string> ReadAllText(const std::filesystem::path& path,
-                                                  std::uintmax_t maxSize = DEFAULT_MAX_SIZE);
+                                                  std::uintmax_t maxSize = DEFAULT_MAX_SIZE,
+                                                  std::string* why = nullptr);
 
     // The folder of path must exist. Throws std::runtime_error with the system's reason on any
     // failure, after removing the temporary file; the old file is then untouched.

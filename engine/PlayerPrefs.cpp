@@ -10,6 +10,7 @@
 
 #include "engine/DataFolder.h"
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ using nlohmann::json;
 namespace {
 
 using Value = std::variant<int, std::string>;
+
+// A few hundred short values at most; anything near this size was not written by us.
+constexpr std::uintmax_t MAX_FILE_SIZE = 1u << 20;
 
 struct Store {
     bool loaded = false;
@@ -68,15 +72,18 @@ void SetAsideDamaged(Store& store, const std::string& why) {
 }
 
 void ReadFile(Store& store) {
-    auto text = Files::ReadAllText(store.file);
+    if (!Files::Exists(store.file))
+        return;
+    std::string why;
+    auto text = Files::ReadAllText(store.file, MAX_FILE_SIZE, &why);
     if (!text) {
-        if (Files::Exists(store.file))
-            SetAsideDamaged(store, "could not be read");
+        SetAsideDamaged(store, "could not be read (" + why + ")");
         return;
     }
-    json root = json::parse(*text, nullptr, false);
+    json root = Json::Parse(*text);
     if (root.is_discarded() || !root.is_object()) {
-        SetAsideDamaged(store, root.is_discarded() ? "is not valid JSON" : "is not a JSON object");
+        SetAsideDamaged(store, root.is_discarded() ? "is not valid JSON (or nests too deep)"
+                                                   : "is not a JSON object");
         return;
     }
     for (const auto& [key, item] : root.items()) {
@@ -166,8 +173,9 @@ bool PlayerPrefs::Save() {
         return false;
     }
     json root = json::object();
-    for (const auto& [key, value] : store.values) {
-        std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+    // Not a structured binding: clang 14 cannot capture one.
+    for (const auto& entry : store.values) {
+        std::visit([&root, &entry](const auto& v) { root[entry.first] = v; }, entry.second);
     }
     try {
         // Strings are stored as given; bytes that are not UTF-8 are replaced so the file stays

@@ -8,6 +8,7 @@
 
 #include "engine/DataFolder.h"
 #include "engine/Files.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "framework/storage/EncryptUtils.h"
 
@@ -22,6 +23,11 @@ namespace {
 
 constexpr const char* LOG_PREFIX = "NonogramProgressSaveController: ";
 constexpr int MAX_CELL_STATE = static_cast<int>(CellState::Wrong);
+// Every stage of the catalogue unfinished at 20 x 20 is well under a megabyte.
+constexpr std::uintmax_t MAX_FILE_SIZE = 4u << 20;
+// Far above what play reaches (a few lives, rewarded ones added two at a time), and low enough
+// that restoring the lives, one icon each, stays cheap.
+constexpr int MAX_COUNT = 999;
 
 bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
@@ -132,9 +138,10 @@ void NonogramProgressSaveController::LoadSaveData() {
     }
     if (!engine::Files::Exists(path))
         return;
-    std::optional<std::string> text = engine::Files::ReadAllText(path);
+    std::string why;
+    std::optional<std::string> text = engine::Files::ReadAllText(path, MAX_FILE_SIZE, &why);
     if (!text) {
-        TreatAsDamaged("it could not be read");
+        TreatAsDamaged(why);
         return;
     }
     try {
@@ -146,7 +153,9 @@ void NonogramProgressSaveController::LoadSaveData() {
                 TreatAsDamaged("it deciphers to no text");
             return;
         }
-        json root = json::parse(plain);
+        json root = engine::Json::Parse(plain);
+        if (root.is_discarded())
+            throw std::runtime_error("it is not JSON, or nests too deep");
         if (root.is_null()) {
             engine::Log::Warning(std::string(LOG_PREFIX) + FILE_NAME +
                                  " holds null; starting with no unfinished puzzles");
@@ -172,6 +181,12 @@ void NonogramProgressSaveController::LoadSaveData() {
                                          isLifeMode.dump() + ", not true or false");
             }
             progress.isLifeMode = isLifeMode.get<bool>();
+            if (!unusable && (progress.lifeCount < 0 || progress.lifeCount > MAX_COUNT ||
+                              progress.hintCount < 0 || progress.hintCount > MAX_COUNT)) {
+                unusable = "it counts " + std::to_string(progress.lifeCount) + " lives and " +
+                           std::to_string(progress.hintCount) + " hints, outside 0 to " +
+                           std::to_string(MAX_COUNT);
+            }
             if (unusable) {
                 engine::Log::Warning(std::string(LOG_PREFIX) + "the unfinished puzzle \"" + key +
                                      "\" in " + FILE_NAME + " is left out: " + *unusable);

@@ -33,8 +33,9 @@ public:
     };
 
     // Replaces the store with the content of the file: empty when there is none, when it holds
-    // nothing (JSON null included), or when it is damaged. A record whose board is not
-    // rectangular or holds a number that is no cell state is dropped with a warning.
+    // nothing (JSON null included), or when it is damaged or larger than 4 MiB. A record whose
+    // board is not rectangular or holds a number that is no cell state, or whose life or hint
+    // count is outside 0 to 999, is dropped with a warning.
     void LoadSaveData();
     // Writes every record; false, with a logged error, when there is no store or the file could
     // not be written (the old file then stays as it was).

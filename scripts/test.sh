@@ -10,3 +10,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPALOMIR_SANITIZE=ON
 cmake --build "$build"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# Every fuzz target for a few seconds on its seeds, from a clang build of its own (about a minute).
+./scripts/fuzz.sh all 6

@@ -5,6 +5,7 @@
 
 #include "engine/AssetStore.h"
 #include "engine/Engine.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/device/Device.h"
 #include "framework/storage/PlayerPrefsDatas.h"
@@ -55,7 +56,7 @@ void LocalizationMgr::LoadTable() {
                              "\" could not be loaded; texts show their keys");
         return;
     }
-    const nlohmann::json table = nlohmann::json::parse(*text, nullptr, false);
+    const nlohmann::json table = engine::Json::Parse(*text);
     if (!table.is_array()) {
         engine::Log::Warning("String table \"" + asset +
                              "\" is not a list of rows; texts show their keys");

@@ -3,6 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/Json.h"
+
 namespace Quillfen::Palomir {
 
 std::string AppSaveData::ToJson() const {
@@ -14,7 +16,7 @@ std::string AppSaveData::ToJson() const {
 }
 
 std::optional<AppSaveData> AppSaveData::FromJson(std::string_view text) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json json = engine::Json::Parse(text);
     if (json.is_discarded() || !json.is_object())
         return std::nullopt;
     AppSaveData data;

@@ -17,7 +17,8 @@ struct AppSaveData {
 
     std::string ToJson() const;
     // Members that are missing keep their defaults and unknown members are ignored. Empty for
-    // text that is not a JSON object, or a member of the wrong type or out of range.
+    // text that is not a JSON object (engine::Json reads it), or a member of the wrong type or
+    // out of range.
     static std::optional<AppSaveData> FromJson(std::string_view text);
 };
 

@@ -30,7 +30,8 @@ void SaveMgr::Load() {
     if (!engine::Files::Exists(path))
         return;
     std::optional<AppSaveData> data;
-    if (std::optional<std::string> text = engine::Files::ReadAllText(path)) {
+    std::string why = "it does not decipher to the save's JSON";
+    if (std::optional<std::string> text = engine::Files::ReadAllText(path, MAX_FILE_SIZE, &why)) {
         try {
             data = AppSaveData::FromJson(EncryptUtils::Decrypt(*text));
         } catch (const std::exception&) {
@@ -38,9 +39,8 @@ void SaveMgr::Load() {
         }
     }
     if (!data) {
-        engine::Log::Warning(
-            "save.dat is damaged; using the defaults, and keeping the file "
-            "aside at the next save");
+        engine::Log::Warning("save.dat is damaged (" + why +
+                             "); using the defaults, and keeping the file aside at the next save");
         damaged = true;
         return;
     }

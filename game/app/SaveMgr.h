@@ -4,6 +4,7 @@
 // kept aside (engine::Files::KeepAside) by the next Save before the new file replaces it.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/Event.h"
@@ -15,6 +16,8 @@ namespace Quillfen::Palomir {
 class SaveMgr : public Singleton<SaveMgr> {
 public:
     static constexpr const char* SAVE_FILE_NAME = "save.dat";
+    // A save is a few dozen bytes; a larger file is damaged, not read.
+    static constexpr std::uintmax_t MAX_FILE_SIZE = 4u << 20;
 
     AppSaveData appSaveData;
     // Told the new index on every SetBackground.

@@ -8,6 +8,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Files.h"
 #include "engine/GameObject.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "nlohmann/json.hpp"
 
@@ -24,6 +25,8 @@ constexpr int NORMAL_FLOOR_COUNT = 4;
 constexpr int MIN_MASTERPIECE_FLOORS = 4;
 constexpr int MAX_TILES_A_SIDE = 40;
 constexpr int HOW_TO_SIZE = 5;
+// Every uniqueKey of a large catalogue fits in a small fraction of this.
+constexpr std::uintmax_t MAX_COMPLETE_FILE_SIZE = 4u << 20;
 
 void CatalogueWarning(const std::string& message) {
     engine::Log::Warning("NonogramMgr: catalogue: " + message);
@@ -88,7 +91,7 @@ void NonogramMgr::LoadCatalogue() {
 
     Json catalogue;
     if (auto text = engine::AssetStore::LoadText(CATALOGUE_ASSET)) {
-        catalogue = Json::parse(*text, nullptr, false);
+        catalogue = engine::Json::Parse(*text);
         if (catalogue.is_discarded() || !catalogue.is_object()) {
             CatalogueWarning("the asset is not a JSON object; the halls are empty");
             catalogue = Json::object();
@@ -194,14 +197,15 @@ void NonogramMgr::LoadCompleteData() {
     }
     if (!engine::Files::Exists(path))
         return;
-    auto text = engine::Files::ReadAllText(path);
-    Json record = text ? Json::parse(*text, nullptr, false) : Json();
+    std::string why = "it is not a JSON array of stage keys";
+    auto text = engine::Files::ReadAllText(path, MAX_COMPLETE_FILE_SIZE, &why);
+    Json record = text ? engine::Json::Parse(*text) : Json();
     bool valid = record.is_array() && std::all_of(record.begin(), record.end(),
                                                   [](const Json& key) { return key.is_string(); });
     if (!valid) {
-        engine::Log::Warning("NonogramMgr: " + path.string() +
-                             " is not a JSON array of stage keys; starting with no completed "
-                             "stages, and the file is kept aside at the next save");
+        engine::Log::Warning("NonogramMgr: " + path.string() + " cannot be used (" + why +
+                             "); starting with no completed stages, and the file is kept aside "
+                             "at the next save");
         completeFileDamaged = true;
         return;
     }

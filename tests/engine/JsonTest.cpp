@@ -1,0 +1,48 @@
+#include "engine/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace engine {
+namespace {
+
+std::string Arrays(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+TEST(Json, NestingIsAcceptedUpToTheLimitAndRefusedBeyondIt) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a number", "7", true},
+        {"arrays at the limit", Arrays(Json::MAX_DEPTH), true},
+        {"arrays one past it", Arrays(Json::MAX_DEPTH + 1), false},
+        {"objects and arrays one past it", "{\"a\":" + Arrays(Json::MAX_DEPTH) + "}", false},
+        {"deep only in the last member",
+         "{\"ok\": 1, \"deep\": " + Arrays(Json::MAX_DEPTH + 1) + "}", false},
+        // Printing or copying this would overflow the stack; parsing must not even try.
+        {"a million levels", std::string(1'000'000, '['), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json value = Json::Parse(c.text);
+        EXPECT_EQ(!value.is_discarded(), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(value, nlohmann::json::parse(c.text));
+        }
+    }
+}
+
+TEST(Json, TextThatIsNotOneValueIsDiscarded) {
+    for (const char* text : {"", "{", "[1,]", "{} {}", "\"unterminated", "nul", "\xff"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(Json::Parse(text).is_discarded());
+    }
+}
+
+}  // namespace
+}  // namespace engine
