@@ -4,6 +4,7 @@
 #include "framework/localization/LocalizationMgr.h"
 #include "framework/sound/SoundMgr.h"
 #include "game/catalogue/NonogramMgr.h"
+#include "game/selection/StagePicture.h"
 
 namespace Quillfen::Palomir {
 
@@ -16,7 +17,8 @@ void MapViewPopup::Enter(const StateMachine::StateArgs& args) {
         nameText->text.clear();
         return;
     }
-    mapImage->sprite = mgr.normalNonogramController->GetSprite(stage->uniqueKey, true);
+    mapImage->sprite =
+        StagePicture::ShowPixels(mgr.normalNonogramController->GetSprite(stage->uniqueKey, true));
     nameText->text = Localization::LocalizationMgr::Instance()->GetString(stage->uniqueKey);
 }
 

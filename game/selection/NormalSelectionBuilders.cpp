@@ -33,7 +33,7 @@ constexpr float PAGES_FROM_TOP = 156;
 constexpr float PAGES_HEIGHT = 4 * STAGE_BUTTON_SIZE.y + 3 * STAGE_BUTTON_GAP + 24;
 constexpr float TURN_FROM_TOP = PAGES_FROM_TOP + PAGES_HEIGHT + 16;
 constexpr float TURN_BUTTON = 72;
-constexpr float DOT_SIZE = 18;
+constexpr float DOT_SIZE = 20;
 constexpr float DOT_GAP = 14;
 
 // Enough pages for the longest floor of the catalogue, and at least one.
@@ -105,13 +105,13 @@ PageFillIconController* BuildPageIndicator(GameObject* parent, const UiRect& pla
         GameObject* dot = Kit::Rect(object, "Dot" + std::to_string(i),
                                     UiRect::Center({0, 0}, {DOT_SIZE, DOT_SIZE}));
         auto* image = dot->AddComponent<engine::Image>();
-        image->sprite = KitSprites::RoundButton(KitSprites::Face::Disabled);
+        image->sprite = KitSprites::IconSprite(Icon::O);
         image->preserveAspect = true;
         image->raycastTarget = false;
         Kit::FollowDarkMode(*image, Theme::PRIMARY);
         auto* swap = dot->AddComponent<ImageSwap>();
         swap->activatedSprite = KitSprites::RoundButton(KitSprites::Face::Normal);
-        swap->deadtivatedSprite = KitSprites::RoundButton(KitSprites::Face::Disabled);
+        swap->deadtivatedSprite = KitSprites::IconSprite(Icon::O);
         swap->image = image;
         indicator->imageSwaps.push_back(swap);
     }
@@ -127,15 +127,16 @@ StageSelectScreen* BuildNormalStageSelectScreen(GameObject* parent) {
     screen->normalStageButtonController = controller;
     auto* texts = object->AddComponent<LocalizedTexts>();
 
+    // The floor's name heads the screen, narrow enough to leave room for the background button.
     engine::Text* title =
-        Kit::Label(object, "Title", "", UiRect::Top(0, 36, {340, 64}), Theme::HEADING_SIZE);
+        Kit::Label(object, "Title", "", UiRect::Top(0, 36, {170, 64}), Theme::HEADING_SIZE);
     title->bold = true;
     title->bestFit = true;
     title->minFontSize = Theme::SMALL_SIZE;
     title->maxFontSize = Theme::HEADING_SIZE;
-    texts->Add(title, "menu.normalHall");
-    screen->floorText = Kit::Label(object, "Floor", "", UiRect::Top(0, 100, {340, 40}),
-                                   Theme::BODY_SIZE, Theme::INK_SOFT);
+    screen->floorText = title;
+    texts->Add(Kit::Label(object, "Hall", "", UiRect::Top(0, 106, {400, 36}), Theme::SMALL_SIZE),
+               "menu.normalHall");
 
     const int pages = PagesNeeded();
     UiRect across;

@@ -4,6 +4,7 @@
 #include "framework/localization/LocalizationMgr.h"
 #include "game/catalogue/NonogramMgr.h"
 #include "game/catalogue/NormalNonogramController.h"
+#include "game/selection/StagePicture.h"
 #include "nonogram/NonogramProgressSaveController.h"
 
 namespace Quillfen::Palomir {
@@ -16,7 +17,8 @@ void NormalStageButton::SetUp(const std::string& key) {
     nameText->gameObject()->SetActive(complete);
     paintImage->gameObject()->SetActive(complete);
     if (complete) {
-        paintImage->sprite = mgr.normalNonogramController->GetSprite(uniqueKey, true);
+        paintImage->sprite =
+            StagePicture::ShowPixels(mgr.normalNonogramController->GetSprite(uniqueKey, true));
         nameText->text = Localization::LocalizationMgr::Instance()->GetString(uniqueKey);
     } else if (Nonogram::NonogramProgressSaveController::Instance().HasProgress(uniqueKey)) {
         sizeOrSaveText->text = Localization::LocalizationMgr::Instance()->GetString(SAVED_KEY);
