@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "framework/localization/LocalizationMgr.h"
 #include "game/catalogue/NonogramMgr.h"
+#include "game/selection/StagePicture.h"
 
 namespace Quillfen::Palomir {
 
@@ -16,7 +17,7 @@ void BigMapSelectButton::SetUp(Nonogram::BigStageInfo& info, ClickAction action)
     buttonClickAction = std::move(action);
     NonogramMgr& mgr = *NonogramMgr::Instance();
     mgr.LoadBigStagePictures(info);
-    mapImage->sprite = info.colorSprite;
+    mapImage->sprite = StagePicture::ShowPixels(info.colorSprite);
     lockImage->SetActive(!mgr.IsCompleteBigStage(info));
     mapNameText->text = Localization::LocalizationMgr::Instance()->GetString(info.uniqueKey);
 }

@@ -13,7 +13,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "framework/darkmode/DarkMode.h"
 #include "framework/localization/LocalizationMgr.h"
 #include "framework/views/ImageSwap.h"
 #include "game/catalogue/NonogramMgr.h"
@@ -43,11 +42,13 @@ constexpr float REFERENCE_WIDTH = 576;
 
 constexpr float NAME_BOX_WIDTH = 480;
 constexpr float NAME_BOX_BOTTOM = 88;
-constexpr float FRAME_TOP = 100;
+constexpr float FRAME_TOP = 108;
 constexpr float FRAME_SIDE = BigStagePage::GRID_SIZE + 32;
-constexpr float BELOW_FRAME = FRAME_TOP + FRAME_SIDE + 28;
+constexpr float BELOW_FRAME = FRAME_TOP + FRAME_SIDE + 32;
 
-constexpr float TILE_CORNER = 10;
+constexpr float TILE_CORNER = 5;
+// The solution picture is black, so the frame under it stays light in either look.
+constexpr ThemeColor PAPER{Theme::PANEL_INSET.light, Theme::INK_SOFT.dark};
 constexpr float DOT_SIDE = 18;
 
 constexpr Vector2 POPUP_SIZE{520, 820};
@@ -125,11 +126,11 @@ BigStagePage* BuildPage(GameObject* parent) {
     name->bold = true;
 
     GameObject* frame =
-        Kit::Panel(object, "MapFrame", UiRect::Top(0, FRAME_TOP, {FRAME_SIDE, FRAME_SIDE}),
-                   Theme::PANEL_INSET);
+        Kit::Panel(object, "MapFrame", UiRect::Top(0, FRAME_TOP, {FRAME_SIDE, FRAME_SIDE}), PAPER);
     GameObject* board = Kit::Rect(
         frame, "Board", UiRect::Center({}, {BigStagePage::GRID_SIZE, BigStagePage::GRID_SIZE}));
     auto* map = Kit::Rect(board, "Map", UiRect::Fill())->AddComponent<engine::Image>();
+    map->color = engine::Color::Black();
     map->preserveAspect = true;
     map->raycastTarget = false;
     auto* illustration =
@@ -140,9 +141,10 @@ BigStagePage* BuildPage(GameObject* parent) {
     auto* grid = tiles->AddComponent<engine::GridLayoutGroup>();
     grid->childAlignment = engine::TextAlignment::MiddleCenter;
 
+    GameObject* chip =
+        Kit::Panel(object, "SizeChip", UiRect::Top(-150, BELOW_FRAME, {140, 52}), Theme::SECONDARY);
     engine::Text* size =
-        Kit::Label(object, "MapSize", "", UiRect::Top(-150, BELOW_FRAME, {160, 52}),
-                   Theme::BODY_SIZE, Theme::INK_SOFT);
+        Kit::Label(chip, "MapSize", "", UiRect::Fill(), Theme::BODY_SIZE, Theme::ON_SECONDARY);
     size->bold = true;
 
     OptionToggle* toggle = OptionToggle::Build(object, "OriginToggle", {0, 0});
@@ -166,7 +168,6 @@ BigStagePage* BuildPage(GameObject* parent) {
     page->bigStageButtonTemplate = BuildTile;
     page->buttonHolder = tiles;
     page->toggleController = toggle;
-    page->DarkModeChanged(DarkMode::UseDarkMode());
     return page;
 }
 
@@ -244,6 +245,10 @@ struct ListParts {
 ListParts BuildListPopup(GameObject* parent, const std::string& popupID, const std::string& title) {
     ListParts parts;
     parts.shell = Kit::PopupShell(parent, popupID, POPUP_SIZE, title);
+    // A long title shrinks to stay on its one line above the list.
+    parts.shell.title->bestFit = true;
+    parts.shell.title->maxFontSize = Theme::HEADING_SIZE;
+    parts.shell.title->minFontSize = Theme::SMALL_SIZE;
     GameObject* list = Kit::Rect(parts.shell.panel, "List", Stretch(24, 24, 96, 124));
     HitArea(list);
     list->AddComponent<engine::RectMask2D>();

@@ -19,8 +19,8 @@
 namespace Quillfen::Palomir {
 
 // "BigStageSelect" (with its BigStagePageController): "PageScroller/Content" holds the pages,
-// each "BigStagePage" with "NameBox/MapName", "MapSize", "MapFrame/Board" (the pictures "Map"
-// and "Illustration", and "Tiles" with one "Tile" per tile, its mark in "Mark") and
+// each "BigStagePage" with "NameBox/MapName", "SizeChip/MapSize", "MapFrame/Board" (the pictures
+// "Map" and "Illustration", and "Tiles" with one "Tile" per tile, its mark in "Mark") and
 // "OriginToggle" (the switch "Switch"); below the pages "PrevButton", "NextButton",
 // "MapsButton" and the indicator "PageFillIcon" with "Dot0", "Dot1"...
 BigStageSelectScreen* BuildBigStageSelectScreen(engine::GameObject* parent,

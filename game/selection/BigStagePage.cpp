@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/UiTweens.h"
-#include "framework/darkmode/DarkMode.h"
 #include "framework/localization/LocalizationMgr.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/utilities/TweenUtilities.h"
@@ -14,7 +13,7 @@
 #include "game/scenes/SceneNames.h"
 #include "game/selection/BigStagePageController.h"
 #include "game/selection/NormalStageButton.h"
-#include "game/ui/Theme.h"
+#include "game/selection/StagePicture.h"
 #include "nonogram/NonogramProgressSaveController.h"
 
 namespace Quillfen::Palomir {
@@ -29,8 +28,8 @@ constexpr float NAME_BOX_MARGIN = 32;
 
 void BigStagePage::SetUp(Nonogram::BigStageInfo& info) {
     bigStageInfo = &info;
-    mapImage->sprite = info.mapSprite;
-    mapIlustImage->sprite = info.colorSprite;
+    mapImage->sprite = StagePicture::ShowPixels(info.mapSprite);
+    mapIlustImage->sprite = StagePicture::ShowPixels(info.colorSprite);
 
     mapNameText->text = Localization::LocalizationMgr::Instance()->GetString(info.uniqueKey);
     nameBox->SetSizeWithCurrentAnchors(1, mapNameText->preferredHeight() + NAME_BOX_MARGIN);
@@ -145,12 +144,6 @@ bool BigStagePage::ValidMapCheck(const Nonogram::BigStageInfo& bigStageInfo,
     for (const engine::Color& pixel : pixels)
         count += pixel.a >= OPAQUE_ENOUGH ? 1 : 0;
     return count > static_cast<int>(pixels.size()) / 3;
-}
-
-void BigStagePage::DarkModeChanged(bool dark) {
-    darkMode = dark;
-    if (mapImage != nullptr)
-        mapImage->color = UIExtension::NewAlpha(Theme::INK.For(dark), mapImage->color.a);
 }
 
 }  // namespace Quillfen::Palomir

@@ -8,13 +8,13 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/darkmode/DarkModeBehaviour.h"
 #include "game/options/OptionToggle.h"
 #include "game/selection/BigStageButton.h"
 #include "nonogram/BigStageInfo.h"
@@ -22,7 +22,7 @@
 
 namespace Quillfen::Palomir {
 
-class BigStagePage : public DarkModeBehaviour {
+class BigStagePage : public engine::Behaviour {
 public:
     // The side of the square the tiles fill, in canvas units.
     static constexpr float GRID_SIZE = 440;
@@ -65,9 +65,6 @@ public:
     // its solution picture, or a key that names no tile, gives false with a warning.
     static bool ValidMapCheck(const Nonogram::BigStageInfo& bigStageInfo,
                               const Nonogram::StageInfo& stageInfo);
-
-    // The map picture is drawn in ink, so it reads on the paper of either look.
-    void DarkModeChanged(bool darkMode) override;
 };
 
 }  // namespace Quillfen::Palomir
