@@ -7,6 +7,7 @@
 #include "framework/localization/LocalizationMgr.h"
 #include "game/play/PlayEscapeListner.h"
 #include "game/ui/Kit.h"
+#include "nonogram/controls/TouchControllState.h"
 
 namespace Quillfen::Palomir {
 
@@ -177,6 +178,16 @@ PlayController* BuildPlayController(GameObject* holder, Nonogram::GameController
     controller->popupStateMachine = popupStateMachine;
     gameController->playController = controller;
     holder->AddComponent<PlayEscapeListner>()->playController = controller;
+    // The tutorial's masks keep parts of the board out of play while it is the popup on top.
+    for (Nonogram::ControllState* state : gameController->controllStates) {
+        if (auto* touch = dynamic_cast<Nonogram::TouchControllState*>(state)) {
+            touch->currentTutorialPopup = [popupStateMachine]() {
+                return static_cast<const Nonogram::ITutorialPopup*>(
+                    dynamic_cast<Tumblewick::HowToPopup*>(
+                        popupStateMachine->stateMachine.CurrentState()));
+            };
+        }
+    }
     return controller;
 }
 

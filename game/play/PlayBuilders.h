@@ -33,7 +33,8 @@ Tumblewick::HowToPopup* BuildHowToPopup(engine::GameObject* parent);
 // the stage name "Name", "NextButton" and "MenuButton". Set its screenController.
 CompleteScreen* BuildCompleteScreen(engine::GameObject* parent);
 // The PlayController (and the PlayEscapeListner that hands it the back key) on `holder`, which
-// it tells the game controller about.
+// it tells the game controller about; the board's touch control asks the popup machine for the
+// tutorial on top.
 PlayController* BuildPlayController(engine::GameObject* holder,
                                     Nonogram::GameController* gameController,
                                     ScreenController* screenController,

@@ -1,6 +1,7 @@
-// The play flow end to end on the play scene: solving, the completion screen and its reveal,
-// pausing and leaving with the board kept, restarting, failing and the rewarded lives, and the
-// back key in each of those places.
+// The play flow end to end on the game's own scenes: stages chosen from the menu, solving, the
+// completion screen and its reveal, pausing and leaving with the board kept and shown as saved,
+// restarting, failing and the rewarded lives, the tutorial from the help button, a masterpiece
+// tile, and the back key in each of those places.
 #include <gtest/gtest.h>
 
 #include "engine/Files.h"
@@ -100,7 +101,7 @@ TEST_F(PlayFlow, ListFromThePauseKeepsTheBoardAndTheNextVisitResumesIt) {
     PlayStage(FirstStage());
     Drag({0, 0}, {0, 0});
     const auto board = Game()->logicChecker->cellStates;
-    Tap("Play/BackButton");
+    Tap("Play/PauseButton");
     ASSERT_TRUE(Showing("Pause"));
     Tap("Pause/Panel/ListButton");
     Frames();
@@ -114,7 +115,7 @@ TEST_F(PlayFlow, ListFromThePauseKeepsTheBoardAndTheNextVisitResumesIt) {
 TEST_F(PlayFlow, ReplayFromThePauseDiscardsTheBoard) {
     PlayStage(FirstStage());
     Drag({0, 0}, {0, 0});
-    Tap("Play/BackButton");
+    Tap("Play/PauseButton");
     Tap("Pause/Panel/ReplayButton");
     Frames(2);
     EXPECT_EQ(SceneName(), "Play");
