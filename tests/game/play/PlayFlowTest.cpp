@@ -11,6 +11,7 @@
 #include "framework/localization/LocalizationMgr.h"
 #include "game/catalogue/NonogramMgr.h"
 #include "game/play/CompleteScreen.h"
+#include "game/selection/BigStageButton.h"
 #include "nonogram/LifeController.h"
 #include "nonogram/LogicChecker.h"
 #include "nonogram/NonogramProgressSaveController.h"
@@ -182,7 +183,10 @@ TEST_F(PlayFlow, TheBackKeyPausesResumesAndDoesNothingOnTheCompletionScreen) {
 
 TEST_F(PlayFlow, TheTutorialGoesFromItsFirstToItsLastPageAndGivesTheSettingsBack) {
     Nonogram::NonogramSetting::LifeMode = true;
-    PlayTutorial();
+    Settle();
+    Tap("MenuButtons/HelpButton");
+    Frames(2);
+    ASSERT_EQ(SceneName(), "Play");
     ASSERT_TRUE(Showing("HowTo"));
     EXPECT_FALSE(Nonogram::NonogramSetting::LifeMode);
     EXPECT_FALSE(Nonogram::NonogramSetting::AutoCross);
@@ -231,6 +235,128 @@ TEST_F(PlayFlow, SkipLeavesTheTutorialAndTheBackKeyClosesItKeepingTheBoard) {
     EXPECT_FALSE(Showing("HowTo"));
     EXPECT_EQ(SceneName(), "Play");
     EXPECT_EQ(Game()->gameState, GameState::Play);
+}
+
+TEST_F(PlayFlow, AStageLeftFromThePauseShowsSavedInItsListAndResumesWhereItWasLeft) {
+    OpenFloor(1);
+    const std::string& key = NonogramMgr::Instance()->firstFloorStageInfo.stageInfosUniqueKeys[0];
+    Tap(StagePath(0, 0));
+    Frames(2);
+    ASSERT_EQ(SceneName(), "Play");
+    ASSERT_EQ(NonogramMgr::Instance()->ActiveStageInfo()->uniqueKey, key);
+    const auto cells = Solution();
+    Drag({0, 0}, {4, 0});
+    Drag({0, 2}, {0, 4});
+    const auto board = Game()->logicChecker->cellStates;
+    EXPECT_NE(board,
+              decltype(board)(board.size(), std::vector(board.size(), Nonogram::CellState::None)));
+
+    Tap("Play/PauseButton");
+    Tap("Pause/Panel/ListButton");
+    Frames(2);
+    ASSERT_EQ(SceneName(), "Main");
+    EXPECT_TRUE(FileHasProgress(key));
+    Settle();
+    ASSERT_TRUE(Showing("NormalStageSelect")) << "the menu reopens the floor";
+    ASSERT_TRUE(Showing(StagePath(0, 0) + "/Label"));
+    EXPECT_EQ(Find(StagePath(0, 0) + "/Label")->GetComponent<engine::Text>()->text,
+              Localization::LocalizationMgr::Instance()->GetString("saved"));
+
+    // The interstitial asked for on the way out may cover the list until it is closed.
+    if (engine::Ads::Showing().has_value()) {
+        Seconds(engine::Ads::timing().interstitialSeconds + 0.1);
+        Tap("Ads/Overlay/Frame/Close");
+        Frames();
+    }
+    Tap(StagePath(0, 0));
+    Frames(2);
+    ASSERT_EQ(SceneName(), "Play");
+    EXPECT_EQ(Game()->logicChecker->cellStates, board);
+    EXPECT_EQ(cells, Solution());
+}
+
+TEST_F(PlayFlow, ARewardedVideoClosedEarlyLeavesTheFailPopupOpen) {
+    Nonogram::NonogramSetting::LifeMode = true;
+    PlayStage(FirstStage());
+    const auto cells = Solution();
+    for (int y = 0; y < 5 && Game()->gameState == GameState::Play; ++y) {
+        for (int x = 0; x < 5 && Game()->gameState == GameState::Play; ++x) {
+            if (!cells[y][x])
+                Drag({x, y}, {x, y});
+        }
+    }
+    ASSERT_TRUE(Showing("Fail"));
+    Tap("Fail/Panel/LifeButton");
+    Frames();
+    ASSERT_EQ(engine::Ads::Showing(), engine::Ads::Format::Rewarded);
+    Tap("Ads/Overlay/Frame/Close");
+    Frames(2);
+    EXPECT_FALSE(engine::Ads::Showing().has_value());
+    EXPECT_TRUE(Showing("Fail"));
+    EXPECT_EQ(Game()->gameState, GameState::Fail);
+
+    // Replay from the fail popup starts the stage afresh with no board kept.
+    Tap("Fail/Panel/ReplayButton");
+    Frames(2);
+    EXPECT_EQ(SceneName(), "Play");
+    EXPECT_EQ(Game()->gameState, GameState::Play);
+    EXPECT_FALSE(FileHasProgress(FirstStage()));
+}
+
+TEST_F(PlayFlow, TheBackKeyClosesTheOptionsFirstAndThenPauses) {
+    PlayStage(FirstStage());
+    Tap("Play/OptionButton");
+    ASSERT_TRUE(Showing("Option"));
+    BackKey();
+    EXPECT_FALSE(Showing("Option"));
+    EXPECT_FALSE(Showing("Pause")) << "one back key closes only the popup on top";
+    EXPECT_EQ(Game()->gameState, GameState::Play);
+    BackKey();
+    EXPECT_TRUE(Showing("Pause"));
+    Tap("Pause/Panel/CloseButton");
+    EXPECT_FALSE(Showing("Pause"));
+    EXPECT_EQ(Game()->gameState, GameState::Play);
+}
+
+TEST_F(PlayFlow, AMasterpieceTileIsPlayedWithoutAColourRevealAndOffersTheNextTile) {
+    Settle();
+    Tap("Main/MasterPieceHallButton");
+    Settle();
+    Tap("MasterpieceLogicHall/Big1HallButton");
+    Settle();
+    engine::GameObject* tile = nullptr;
+    for (auto* button : host->engine().FindObjectsOfType<BigStageButton>()) {
+        if (button->stageInfo.uniqueKey == "5_garden_0_0")
+            tile = button->gameObject();
+    }
+    ASSERT_NE(tile, nullptr);
+    Tap(tile);
+    Frames(2);
+    ASSERT_EQ(SceneName(), "Play");
+    EXPECT_TRUE(NonogramMgr::Instance()->playBigMap);
+
+    SolveByDrags();
+    ASSERT_TRUE(Showing("Complete"));
+    EXPECT_TRUE(NonogramMgr::Instance()->IsCompleteStage("5_garden_0_0"));
+    EXPECT_NE(CompleteFile()->find("5_garden_0_0"), std::string::npos);
+    EXPECT_EQ(Find("Complete/Name")->GetComponent<engine::Text>()->text, "");
+    const auto& painted =
+        Find("Complete/Frame/ClearMap")->GetComponent<engine::Image>()->sprite->GetTexture();
+    const auto before = painted->GetPixels();
+    Seconds(2.1);
+    EXPECT_EQ(painted->GetPixels(), before) << "a tile keeps its black-and-white picture";
+    ASSERT_TRUE(Showing("Complete/NextButton"));
+    if (engine::Ads::Showing().has_value()) {
+        Seconds(engine::Ads::timing().interstitialSeconds + 0.1);
+        Tap("Ads/Overlay/Frame/Close");
+        Frames();
+    }
+    Tap("Complete/NextButton");
+    Frames(2);
+    EXPECT_EQ(SceneName(), "Play");
+    EXPECT_NE(NonogramMgr::Instance()->ActiveStageInfo()->uniqueKey, "5_garden_0_0");
+    EXPECT_FALSE(NonogramMgr::Instance()->IsCompleteStage(
+        NonogramMgr::Instance()->ActiveStageInfo()->uniqueKey));
 }
 
 }  // namespace
