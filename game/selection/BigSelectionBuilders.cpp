@@ -36,8 +36,8 @@ using Face = KitSprites::Face;
 
 // The scene's shared buttons sit above the pages, the page turns and the banner below them.
 constexpr float TOP_RESERVE = 110;
-constexpr float BOTTOM_RESERVE = 200;
-constexpr float PAGE_HEIGHT = 714;
+constexpr float BOTTOM_RESERVE = 250;
+constexpr float PAGE_HEIGHT = 664;
 constexpr float REFERENCE_WIDTH = 576;
 
 constexpr float NAME_BOX_WIDTH = 480;
@@ -85,15 +85,19 @@ engine::Image* HitArea(GameObject* object) {
 
 BigStageButton* BuildTile(GameObject* parent) {
     GameObject* object = Kit::Rect(parent, "Tile", UiRect::Center({}, {100, 100}));
-    auto* cover = object->AddComponent<SlicedImage>();
-    cover->sprite = KitSprites::Button(Face::Normal);
-    cover->spriteBorder = KitSprites::SPRITE_BORDER;
-    cover->border = TILE_CORNER;
-    auto* swap = object->AddComponent<ImageSwap>();
-    swap->image = cover;
+    // A plain square under the rounded face, so the picture cannot peep through between the
+    // tiles' corners.
+    auto* cover = object->AddComponent<engine::Image>();
+    auto* face = Kit::Rect(object, "Face", UiRect::Fill())->AddComponent<SlicedImage>();
+    face->sprite = KitSprites::Button(Face::Normal);
+    face->spriteBorder = KitSprites::SPRITE_BORDER;
+    face->border = TILE_CORNER;
+    face->raycastTarget = false;
+    auto* swap = face->gameObject()->AddComponent<ImageSwap>();
+    swap->image = face;
     swap->activatedSprite = KitSprites::Button(Face::Normal);
     swap->deadtivatedSprite = KitSprites::Button(Face::Pressed);
-    object->AddComponent<engine::Button>()->targetGraphic = cover;
+    object->AddComponent<engine::Button>()->targetGraphic = face;
 
     // Not a kit label: the tile colours its mark itself, by the tile's state.
     UiRect markPlace = UiRect::Fill(6);
@@ -306,7 +310,7 @@ BigStageSelectScreen* BuildBigStageSelectScreen(GameObject* parent,
     GameObject* inactive = Kit::Rect(root, "InactivePages", UiRect::Fill());
     inactive->SetActive(false);
 
-    const float turnY = BOTTOM_RESERVE - 150;
+    const float turnY = BOTTOM_RESERVE - 146;
     Kit::IconButton(root, "PrevButton", Icon::ArrowLeft,
                     UiRect::Bottom(-208, turnY, {Theme::ICON_BUTTON_SIZE, Theme::ICON_BUTTON_SIZE}),
                     [controller] { controller->OnPrevButtonClick(); });

@@ -21,8 +21,12 @@ void BigStageButton::SetUp(const Nonogram::StageInfo& tile, bool isCompleted, bo
         questionText->gameObject()->SetActive(!isCompleted);
         questionText->text = isSaved ? "!" : "?";
     }
-    if (questionImageSwap != nullptr)
+    if (questionImageSwap != nullptr) {
         questionImageSwap->SetSprite(!isSaved, false);
+        // A face of its own over the cover goes with it.
+        if (questionImageSwap->gameObject() != gameObject())
+            questionImageSwap->gameObject()->SetActive(!isCompleted);
+    }
     DarkModeChanged(DarkMode::UseDarkMode());
 }
 
@@ -35,6 +39,10 @@ void BigStageButton::DarkModeChanged(bool dark) {
     darkMode = dark;
     if (questionImage != nullptr)
         questionImage->color = UIExtension::NewAlpha(coverColor.For(dark), questionImage->color.a);
+    if (questionImageSwap != nullptr && questionImageSwap->Image() != questionImage) {
+        if (engine::Image* face = questionImageSwap->Image())
+            face->color = coverColor.For(dark);
+    }
     if (questionText != nullptr)
         questionText->color = (saved ? saveColor : basicColor).For(dark);
 }

@@ -17,6 +17,7 @@ namespace Quillfen::Palomir {
 class BigStageButton : public DarkModeBehaviour {
 public:
     engine::Image* questionImage = nullptr;
+    // May sit on a face of its own above questionImage; that face is hidden with the mark.
     ImageSwap* questionImageSwap = nullptr;
     engine::Text* questionText = nullptr;
     // The marks "?" and "!", and the cover, in each look.
