@@ -133,9 +133,12 @@ TEST_F(SaveMgrTest, SetBackgroundTellsTheListenersAndDoesNotSave) {
     SaveMgr& save = SaveMgr::Instance();
     save.Load();
     std::vector<int> told;
-    save.backgroundIndexChangeAction.Add([&](int index) { told.push_back(index); });
+    // The store may outlive this test, so the listener must not outlive `told`.
+    const auto listener =
+        save.backgroundIndexChangeAction.Add([&](int index) { told.push_back(index); });
     save.SetBackground(2);
     save.SetBackground(2);
+    save.backgroundIndexChangeAction.Remove(listener);
     EXPECT_EQ(told, (std::vector<int>{2, 2}));
     EXPECT_EQ(save.appSaveData.backgroundTextureIndex, 2);
     EXPECT_FALSE(engine::Files::Exists(SavePath()));
