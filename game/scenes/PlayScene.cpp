@@ -12,6 +12,7 @@
 #include "framework/sound/SoundMgr.h"
 #include "game/options/OptionBuilders.h"
 #include "game/play/PlayBuilders.h"
+#include "game/play/PlayKeyboard.h"
 #include "game/scenes/SceneCanvas.h"
 #include "game/ui/Kit.h"
 #include "game/ui/KitSprites.h"
@@ -147,6 +148,7 @@ void PlayScene::Build(engine::Scene&) {
     playScreen->id = "Play";
     PlayBoard board = PlayBoard::Build(playObject);
     Dress(board);
+    board.game->gameObject()->AddComponent<PlayKeyboard>()->Wire(board, popupStateMachine);
     CompleteScreen* complete = BuildCompleteScreen(screens);
     complete->screenController = screenController;
     screenController->screens = {playScreen, complete};

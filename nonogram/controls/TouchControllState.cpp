@@ -48,6 +48,7 @@ void TouchControllState::Enter(const StateMachine::StateArgs& args) {
     if (touchInfoImage != nullptr)
         touchInfoImage->gameObject()->SetActive(!PlayingHowTo());
     beforeClampLastTouchIndex = {-1, -1};
+    useOtherMark = eventData != nullptr && eventData->button == engine::PointerButton::Right;
     if (eventData == nullptr)
         return;
     GetTouchIndex(eventData->pressPosition, LAST_TOUCH_CELL_INDEX);
@@ -87,11 +88,17 @@ void TouchControllState::Exit(const StateMachine::StateArgs& args) {
         GetTouchIndex(eventData->position, LAST_TOUCH_CELL_INDEX);
         const Direction touchDir =
             DirAndLengthCalculate(first, LAST_TOUCH_CELL_INDEX, LAST_TOUCH_CELL_INDEX, length);
+        using MarkType = GameController::MarkType;
+        const MarkType selected = gameController->CurrentMarkType;
+        if (useOtherMark)
+            gameController->CurrentMarkType = selected == MarkType::O ? MarkType::X : MarkType::O;
         gameController->logicChecker->CheckTouchCells(touchDir, first,
                                                       std::max(length.x, length.y));
+        gameController->CurrentMarkType = selected;
     }
     gameController->logicGroupController->SetActiveOutline({-1, -1});
     eventData = nullptr;
+    useOtherMark = false;
 }
 
 void TouchControllState::GetTouchIndex(engine::Vector2 touchPos,

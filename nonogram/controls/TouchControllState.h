@@ -43,6 +43,9 @@ public:
     // finger is down; null between drags.
     engine::PointerEventData* eventData = nullptr;
     engine::Vector2Int beforeClampLastTouchIndex{-1, -1};
+    // A drag begun with the right mouse button marks with the mark that is not selected, for
+    // that drag only, as desktop players expect of the second button.
+    bool useOtherMark = false;
 
     void Init(StateMachine::IStateMachineBase& stateMachine) override;
     void Enter(const StateMachine::StateArgs& args) override;
