@@ -23,7 +23,7 @@ using engine::Vector2;
 
 constexpr float BOARD_TOP = PlayBoard::TOP_BAR + 8 + LogicGroupController::MAX_HEIGHT;
 // The row clues take MAX_WIDTH on the left, so the board sits right of the centre.
-constexpr float BOARD_X = (LogicGroupController::MAX_WIDTH + 12) / 2;
+constexpr float BOARD_X = LogicGroupController::MAX_WIDTH / 2;
 constexpr float S = PlayBoard::BUTTON_SIZE;
 constexpr float MARK_BUTTON_SIZE = 96;
 constexpr float TOOL_BUTTON_SIZE = 72;

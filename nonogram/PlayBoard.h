@@ -33,7 +33,7 @@ struct PlayBoard {
     static constexpr float TOP_BAR = 96;
     // Left free along the bottom for the banner advertisement.
     static constexpr float BOTTOM_BAR = 96;
-    static constexpr float BOARD_SIZE = 464;
+    static constexpr float BOARD_SIZE = 456;
     static constexpr float BUTTON_SIZE = 76;
 
     GameController* game = nullptr;

@@ -146,24 +146,27 @@ Tumblewick::HowToPopup* BuildHowToPopup(GameObject* parent) {
 CompleteScreen* BuildCompleteScreen(GameObject* parent) {
     GameObject* root = Kit::Rect(parent, CompleteScreen::SCREEN_ID, UiRect::Fill());
     auto* screen = root->AddComponent<CompleteScreen>();
-    Kit::Label(root, "Title", Text("complete.title"), UiRect::Top(0, 120, {520, 70}),
+    // Top to bottom, the name under the picture and the buttons under the name, all above the
+    // banner strip.
+    Kit::Label(root, "Title", Text("complete.title"), UiRect::Top(0, 100, {520, 64}),
                Theme::TITLE_SIZE, Theme::PRIMARY)
         ->bold = true;
-    GameObject* frame = Kit::Panel(root, "Frame", UiRect::Center({0, 60}, {460, 460}));
+    GameObject* frame = Kit::Panel(root, "Frame", UiRect::Top(0, 184, {420, 420}));
     auto* clearMap =
-        Kit::Rect(frame, "ClearMap", UiRect::Center({}, {400, 400}))->AddComponent<engine::Image>();
+        Kit::Rect(frame, "ClearMap", UiRect::Center({}, {364, 364}))->AddComponent<engine::Image>();
     clearMap->raycastTarget = false;
     clearMap->SetEnabled(false);
     screen->clearMapImage = clearMap;
     screen->nameText =
-        Kit::Label(root, "Name", "", UiRect::Center({0, -220}, {520, 56}), Theme::HEADING_SIZE);
+        Kit::Label(root, "Name", "", UiRect::Top(0, 616, {520, 56}), Theme::HEADING_SIZE);
+    screen->nameText->bold = true;
     screen->nextButton = Kit::Button(root, "NextButton", Text("complete.next"),
-                                     UiRect::Bottom(0, 230, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
+                                     UiRect::Top(0, 692, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
                                      [screen] { screen->OnNextButtonClick(); })
                              ->gameObject();
     screen->menuButton = Kit::Button(
                              root, "MenuButton", Text("complete.menu"),
-                             UiRect::Bottom(0, 130, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
+                             UiRect::Top(0, 692 + BUTTON_GAP, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
                              [screen] { screen->OnMenuButtonClick(); }, ButtonStyle::Secondary)
                              ->gameObject();
     return screen;

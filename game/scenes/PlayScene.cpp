@@ -11,6 +11,7 @@
 #include "framework/screens/ScreenController.h"
 #include "framework/sound/SoundMgr.h"
 #include "game/options/OptionBuilders.h"
+#include "game/play/ColumnClueFit.h"
 #include "game/play/PlayBuilders.h"
 #include "game/play/PlayKeyboard.h"
 #include "game/scenes/SceneCanvas.h"
@@ -75,6 +76,7 @@ void Dress(PlayBoard& b) {
             view->textTemplate = [text = view->textTemplate](GameObject* holder) {
                 Nonogram::LogicText* label = text(holder);
                 label->gameObject()->AddComponent<ClueLook>();
+                label->gameObject()->AddComponent<ColumnClueFit>();
                 return label;
             };
             return view;

@@ -75,8 +75,15 @@ TEST_F(PlayFlow, TheRevealPaintsTheColourPictureWaveByWaveFromTheBottomLeft) {
             EXPECT_EQ(painted->GetPixel32(x, y), picture->GetPixel32(x, y)) << x << "," << y;
     }
     EXPECT_FALSE(Showing("Play"));
-    EXPECT_TRUE(Showing("Complete/NextButton"));
+    ASSERT_TRUE(Showing("Complete/NextButton"));
     EXPECT_TRUE(Showing("Complete/MenuButton"));
+    // The name reads between the picture and the buttons, covered by neither.
+    const engine::Rect name = Find("Complete/Name")->transform().WorldRect();
+    for (const char* other : {"Complete/Frame", "Complete/NextButton"}) {
+        SCOPED_TRACE(other);
+        const engine::Rect rect = Find(other)->transform().WorldRect();
+        EXPECT_TRUE(name.y >= rect.y + rect.height || name.y + name.height <= rect.y);
+    }
 }
 
 TEST_F(PlayFlow, NextOnTheCompletionScreenPlaysTheFloorsNextUnsolvedStage) {

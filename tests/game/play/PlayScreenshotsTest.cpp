@@ -1,0 +1,132 @@
+// Walks the play screen on boards of 5, 10 and 20 cells a side, the pause, fail and tutorial
+// popups and the completion reveal, in the light and the dark look, at the reference size and at
+// a phone's 540 x 960. With $PALOMIR_SHOTS set it leaves a picture of each there for a person to
+// look at. Each place also checks that every button shown lies clear of the banner strip.
+#include <gtest/gtest.h>
+
+#include "engine/ads/Ads.h"
+#include "engine/ads/AdsView.h"
+#include "engine/ui/Button.h"
+#include "framework/darkmode/DarkMode.h"
+#include "game/catalogue/NonogramMgr.h"
+#include "nonogram/NonogramSetting.h"
+#include "tests/game/play/PlayFlowFixture.h"
+
+namespace Quillfen::Palomir::play_test {
+
+namespace {
+
+using Look = std::tuple<bool, int>;
+
+class PlayScreenshotsTest : public PlayFlowFixture, public ::testing::WithParamInterface<Look> {
+protected:
+    PlayScreenshotsTest() {
+        const auto [dark, width] = GetParam();
+        if (width != 576) {
+            size = {width, width * 16 / 9};
+            Restart();
+        }
+        DarkMode::SetUseDarkMode(dark);
+    }
+    std::string Name(const std::string& what) const {
+        const auto [dark, width] = GetParam();
+        return "play_" + what + (dark ? "_dark_" : "_light_") + std::to_string(width);
+    }
+    // The shot, and no shown button reaching into the banner at the bottom of the screen.
+    void Look(const std::string& what) {
+        SCOPED_TRACE(what);
+        Shot(Name(what));
+        const float banner = engine::AdsView::BANNER_HEIGHT * engine::AdsView::UnitFor(size);
+        for (auto* button : host->engine().FindObjectsOfType<engine::Button>()) {
+            if (button->gameObject()->GetComponentInParent<engine::AdsView>() != nullptr ||
+                !button->gameObject()->activeInHierarchy())
+                continue;
+            const engine::Rect rect = button->transform().WorldRect();
+            if (rect.width <= 0 || rect.height <= 0 || rect.y + rect.height <= 0)
+                continue;
+            EXPECT_GE(rect.y, banner - 0.5f) << button->gameObject()->name << " under the banner";
+        }
+    }
+    const std::string& StageOfFloor(int floor) const {
+        NonogramMgr* mgr = NonogramMgr::Instance();
+        const FloorStageInfo* floors[] = {&mgr->firstFloorStageInfo, &mgr->secondFloorStageInfo,
+                                          &mgr->thirdFloorStageInfo, &mgr->fourthFloorStageInfo};
+        return floors[floor]->stageInfosUniqueKeys.front();
+    }
+};
+
+TEST_P(PlayScreenshotsTest, TheBoardsThePopupsAndTheReveal) {
+    // 10 x 10 and 20 x 20 boards with a few marks on them.
+    for (int floor : {1, 3}) {
+        PlayStage(StageOfFloor(floor));
+        const auto cells = Solution();
+        const int side = static_cast<int>(cells.size());
+        for (int y = side - 1; y >= side - 3; --y) {
+            for (int x = 0; x < side; ++x) {
+                if (cells[y][x])
+                    Drag({x, y}, {x, y});
+            }
+        }
+        Drag({0, 0}, {0, 0});
+        Look("board" + std::to_string(side));
+        Tap("Play/PauseButton");
+        Seconds(0.5);
+        if (floor == 1)
+            Look("pause");
+        Tap("Pause/Panel/CloseButton");
+        Seconds(0.5);
+    }
+
+    Nonogram::NonogramSetting::LifeMode = true;
+    PlayStage(StageOfFloor(0));
+    Look("board5");
+    const auto cells = Solution();
+    for (int y = 0; y < 5 && Showing("Play") && !Showing("Fail"); ++y) {
+        for (int x = 0; x < 5 && !Showing("Fail"); ++x) {
+            if (!cells[y][x])
+                Drag({x, y}, {x, y});
+        }
+    }
+    Seconds(0.5);
+    ASSERT_TRUE(Showing("Fail"));
+    Look("fail");
+
+    Nonogram::NonogramSetting::LifeMode = false;
+    PlayStage(StageOfFloor(0));
+    SolveByDrags();
+    Seconds(0.5);
+    Look("complete0");
+    Seconds(1.2);
+    Look("complete1");
+    // The interstitial of the completion comes at 1.7 s and is closed once it allows.
+    Seconds(0.3);
+    if (engine::Ads::Showing().has_value()) {
+        Shot(Name("interstitial"));
+        Seconds(engine::Ads::timing().interstitialSeconds + 0.1);
+        Tap("Ads/Overlay/Frame/Close");
+        Frames();
+    }
+    ASSERT_TRUE(Showing("Complete/MenuButton"));
+    Look("complete2");
+
+    PlayTutorial();
+    ASSERT_TRUE(Showing("HowTo"));
+    for (int page = 0; page < 8; ++page) {
+        Seconds(0.3);
+        Look("howto" + std::to_string(page));
+        Tap("HowTo/Panel/NextButton");
+    }
+    EXPECT_FALSE(Showing("HowTo"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, PlayScreenshotsTest,
+                         ::testing::Values(std::make_tuple(false, 576), std::make_tuple(true, 576),
+                                           std::make_tuple(false, 540), std::make_tuple(true, 540)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Dark" : "Light") +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+}  // namespace
+
+}  // namespace Quillfen::Palomir::play_test
