@@ -100,8 +100,9 @@ Tumblewick::HowToPopup* BuildHowToPopup(GameObject* parent) {
     root->SetActive(false);
     auto* popup = root->AddComponent<Tumblewick::HowToPopup>();
     popup->popupID = Tumblewick::HowToPopup::POPUP_ID;
-    // Above the banner strip at the bottom of the screen.
-    GameObject* panel = Kit::Panel(root, "Panel", UiRect::Bottom(0, BANNER_CLEARANCE, {544, 210}));
+    // Above the banner strip at the bottom of the screen, over the pad (the tutorial is played
+    // by drags) and below the board.
+    GameObject* panel = Kit::Panel(root, "Panel", UiRect::Bottom(0, BANNER_CLEARANCE, {544, 226}));
     popup->content = &panel->transform();
     Kit::Label(panel, "Title", Text("howTo.title"), UiRect::Top(0, 14, {500, 36}),
                Theme::SMALL_SIZE, Theme::PRIMARY)
@@ -111,7 +112,7 @@ Tumblewick::HowToPopup* BuildHowToPopup(GameObject* parent) {
     for (int i = 0; i < Tumblewick::HowToPopup::PAGE_COUNT; ++i) {
         GameObject* page = Kit::Rect(panel, "Page" + std::to_string(i), UiRect::Fill());
         engine::Text* info =
-            Kit::Label(page, "Info", "", UiRect::Top(0, 46, {504, 84}), Theme::SMALL_SIZE);
+            Kit::Label(page, "Info", "", UiRect::Top(0, 46, {504, 96}), Theme::SMALL_SIZE);
         info->bestFit = true;
         info->minFontSize = 14;
         info->maxFontSize = Theme::SMALL_SIZE;

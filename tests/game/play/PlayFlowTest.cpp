@@ -16,6 +16,7 @@
 #include "nonogram/LogicChecker.h"
 #include "nonogram/NonogramProgressSaveController.h"
 #include "nonogram/NonogramSetting.h"
+#include "nonogram/controls/InputController.h"
 #include "tests/game/play/PlayFlowFixture.h"
 
 namespace Quillfen::Palomir::play_test {
@@ -195,6 +196,9 @@ TEST_F(PlayFlow, TheTutorialGoesFromItsFirstToItsLastPageAndGivesTheSettingsBack
     Frames(2);
     ASSERT_EQ(SceneName(), "Play");
     ASSERT_TRUE(Showing("HowTo"));
+    const engine::Rect panel = Find("HowTo/Panel")->transform().WorldRect();
+    EXPECT_LE(panel.y + panel.height, Game()->inputController->inputField->WorldRect().y)
+        << "the tutorial's panel leaves every row of the board in sight";
     EXPECT_FALSE(Nonogram::NonogramSetting::LifeMode);
     EXPECT_FALSE(Nonogram::NonogramSetting::AutoCross);
     auto page = [&](int i) { return Showing("HowTo/Panel/Page" + std::to_string(i)); };
