@@ -52,7 +52,7 @@ UiRect AlongBottom() {
     return place;
 }
 
-struct OptionRowSpec {
+struct OptionRowInfo {
     const char* name;
     const char* key;
     // A line under the name that says what the option does, or null.
@@ -62,10 +62,10 @@ struct OptionRowSpec {
 // One option: its name (and note) at the left, its switch at the right, the whole row a button.
 // `top` moves down past the row.
 OptionToggle* OptionRow(GameObject* panel, LocalizedTexts& texts, float& top,
-                        const OptionRowSpec& spec, std::function<void()> onClick) {
-    const bool noted = spec.noteKey != nullptr;
+                        const OptionRowInfo& info, std::function<void()> onClick) {
+    const bool noted = info.noteKey != nullptr;
     const Vector2 size{ROW_WIDTH, noted ? NOTED_ROW_HEIGHT : ROW_HEIGHT};
-    GameObject* row = Kit::Panel(panel, spec.name, UiRect::Top(0, top, size), Theme::PANEL_INSET);
+    GameObject* row = Kit::Panel(panel, info.name, UiRect::Top(0, top, size), Theme::PANEL_INSET);
     top += size.y + ROW_GAP;
     Pressable(row, std::move(onClick));
 
@@ -82,14 +82,14 @@ OptionToggle* OptionRow(GameObject* panel, LocalizedTexts& texts, float& top,
     }
     texts.Add(Kit::Label(textArea, "Label", "", namePlace, Theme::BODY_SIZE, Theme::INK,
                          engine::TextAlignment::MiddleLeft),
-              spec.key);
+              info.key);
     if (noted) {
         UiRect notePlace = AlongBottom();
         notePlace.position = {0, 4};
         notePlace.size = {0, 42};
         texts.Add(Kit::Label(textArea, "Note", "", notePlace, NOTE_SIZE, Theme::INK_SOFT,
                              engine::TextAlignment::UpperLeft),
-                  spec.noteKey);
+                  info.noteKey);
     }
     return OptionToggle::Build(row, "Switch", {ROW_WIDTH / 2 - ROW_INSET - 48, 0});
 }
