@@ -27,12 +27,11 @@ public:
     // display; the headless host's take its frame length on its virtual clock.
     virtual void Step(int frames = 1) = 0;
 
-    virtual void PointerDown(int pointerId, float x, float y,
-                             PointerButton button = PointerButton::Left) = 0;
-    virtual void PointerMove(int pointerId, float x, float y) = 0;
-    virtual void PointerUp(int pointerId, float x, float y,
-                           PointerButton button = PointerButton::Left) = 0;
-    virtual void Key(KeyCode key, bool down) = 0;
+    // Queued for the next frame, the same way for every host.
+    void PointerDown(int pointerId, float x, float y, PointerButton button = PointerButton::Left);
+    void PointerMove(int pointerId, float x, float y);
+    void PointerUp(int pointerId, float x, float y, PointerButton button = PointerButton::Left);
+    void Key(KeyCode key, bool down);
 
     // What is on screen now, bottom row first.
     virtual std::shared_ptr<Texture> Screenshot() const = 0;
@@ -42,6 +41,10 @@ public:
     // Throws std::invalid_argument for a size the host cannot show.
     virtual void Resize(int width, int height) = 0;
     virtual Vector2Int Size() const = 0;
+
+private:
+    void QueuePointer(PointerInput::Type type, int pointerId, float x, float y,
+                      PointerButton button);
 };
 
 }  // namespace engine

@@ -105,32 +105,6 @@ void HeadlessHost::Wait(double seconds) {
         Step(static_cast<int>(frames));
 }
 
-void HeadlessHost::QueuePointer(PointerInput::Type type, int pointerId, float x, float y,
-                                PointerButton button) {
-    PointerInput pointer;
-    pointer.type = type;
-    pointer.pointerId = pointerId;
-    pointer.position = {x, static_cast<float>(size.y) - y};
-    pointer.button = button;
-    engineInstance->input.QueuePointer(pointer);
-}
-
-void HeadlessHost::PointerDown(int pointerId, float x, float y, PointerButton button) {
-    QueuePointer(PointerInput::Type::Down, pointerId, x, y, button);
-}
-
-void HeadlessHost::PointerMove(int pointerId, float x, float y) {
-    QueuePointer(PointerInput::Type::Move, pointerId, x, y, PointerButton::Left);
-}
-
-void HeadlessHost::PointerUp(int pointerId, float x, float y, PointerButton button) {
-    QueuePointer(PointerInput::Type::Up, pointerId, x, y, button);
-}
-
-void HeadlessHost::Key(KeyCode key, bool down) {
-    engineInstance->input.QueueKey(key, down);
-}
-
 void HeadlessHost::Tap(float x, float y) {
     PointerDown(MOUSE_POINTER_ID, x, y);
     Step();

@@ -52,13 +52,6 @@ public:
     // Runs as many frames as it takes for at least `seconds` to pass.
     void Wait(double seconds);
 
-    // Queued for the next frame. Coordinates from the top left, see above.
-    void PointerDown(int pointerId, float x, float y,
-                     PointerButton button = PointerButton::Left) override;
-    void PointerMove(int pointerId, float x, float y) override;
-    void PointerUp(int pointerId, float x, float y,
-                   PointerButton button = PointerButton::Left) override;
-    void Key(KeyCode key, bool down) override;
     // A mouse click at one point: down, a frame, up, a frame. Takes two frames.
     void Tap(float x, float y);
 
@@ -75,8 +68,6 @@ public:
 private:
     void MakeTarget(Vector2Int newSize);
     void DropTarget();
-    void QueuePointer(PointerInput::Type type, int pointerId, float x, float y,
-                      PointerButton button);
 
     std::unique_ptr<Engine> engineInstance;
     Options options;

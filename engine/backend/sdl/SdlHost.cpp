@@ -303,32 +303,6 @@ void SdlHost::Step(int frames) {
     }
 }
 
-void SdlHost::QueuePointer(PointerInput::Type type, int pointerId, float x, float y,
-                           PointerButton button) {
-    PointerInput pointer;
-    pointer.type = type;
-    pointer.pointerId = pointerId;
-    pointer.position = {x, static_cast<float>(engineInstance->screenSize.y) - y};
-    pointer.button = button;
-    engineInstance->input.QueuePointer(pointer);
-}
-
-void SdlHost::PointerDown(int pointerId, float x, float y, PointerButton button) {
-    QueuePointer(PointerInput::Type::Down, pointerId, x, y, button);
-}
-
-void SdlHost::PointerMove(int pointerId, float x, float y) {
-    QueuePointer(PointerInput::Type::Move, pointerId, x, y, PointerButton::Left);
-}
-
-void SdlHost::PointerUp(int pointerId, float x, float y, PointerButton button) {
-    QueuePointer(PointerInput::Type::Up, pointerId, x, y, button);
-}
-
-void SdlHost::Key(KeyCode key, bool down) {
-    engineInstance->input.QueueKey(key, down);
-}
-
 std::shared_ptr<Texture> SdlHost::Screenshot() const {
     renderer->Clear(Color::Black());
     engineInstance->Draw(*renderer);

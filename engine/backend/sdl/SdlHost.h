@@ -75,12 +75,6 @@ public:
     // nobody sees; returns at once otherwise.
     void WaitWhileHidden();
 
-    void PointerDown(int pointerId, float x, float y,
-                     PointerButton button = PointerButton::Left) override;
-    void PointerMove(int pointerId, float x, float y) override;
-    void PointerUp(int pointerId, float x, float y,
-                   PointerButton button = PointerButton::Left) override;
-    void Key(KeyCode key, bool down) override;
 
     // Draws the present state again and reads it back, as the window's contents are not kept
     // once a frame is shown.
@@ -105,8 +99,6 @@ private:
     void UpdateScreenSize();
     // Remembers the window's placement while it is an ordinary window, for Save at the end.
     void NoteWindowedFrame();
-    void QueuePointer(PointerInput::Type type, int pointerId, float x, float y,
-                      PointerButton button);
 
     std::unique_ptr<Engine> engineInstance;
     Options options;
