@@ -11,7 +11,7 @@
 #include "framework/display/CameraOrthographicSetter.h"
 #include "framework/display/CameraSizeAdjuster.h"
 #include "framework/display/CanvasScalerSetter.h"
-#include "framework/display/ControllingCameraAspectScript.h"
+#include "framework/display/ControllingCameraScript.h"
 #include "framework/display/SafeNotch.h"
 #include "tests/support/LogCapture.h"
 

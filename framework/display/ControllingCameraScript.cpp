@@ -1,4 +1,4 @@
-#include "framework/display/ControllingCameraAspectScript.h"
+#include "framework/display/ControllingCameraScript.h"
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
