@@ -8,6 +8,7 @@ packages=(
   libpng-dev libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-nanum xvfb sox
+  hyperfine sgt-puzzles time jq libx11-dev libxdamage-dev
 )
 
 missing=()

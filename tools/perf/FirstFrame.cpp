@@ -1,0 +1,168 @@
+// perf-first-frame [--verbose] [--timeout SECONDS] PROGRAM [ARGS...]: starts PROGRAM on the X
+// display in $DISPLAY, waits for its first top-level window to be mapped and then drawn into,
+// prints "first-frame-ms F mapped-ms M" (milliseconds from the launch), and ends the program.
+// Exits with 1 when no frame arrives within the time-out (10 s by default) or the program dies.
+//
+// The window is watched through the Damage extension from the moment it is created, so no
+// drawing can slip past between its mapping and the watch. A window whose background the server
+// paints on mapping would report that painting as damage too; the damage that arrives while the
+// MapNotify is being handled is therefore not taken as a frame (see SERVER_PAINT_MS).
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The server paints a window's background in the same request that maps it, so its damage
+// reaches us within a fraction of a millisecond of the MapNotify; a program cannot draw its
+// first frame that fast after seeing its window mapped.
+constexpr double SERVER_PAINT_MS = 0.5;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// A window may go before its watch is set up, and a program's input-only windows take no
+// watch; neither is a reason to stop measuring.
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: perf-first-frame [--verbose] [--timeout SECONDS] PROGRAM [ARGS...]\n");
+    return 2;
+}
+
+// Asks the program to end, and makes sure it does.
+void EndProgram(pid_t pid) {
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return;
+        usleep(10000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool verbose = false;
+    double timeoutSeconds = 10;
+    int first = 1;
+    for (; first < argc && argv[first][0] == '-'; ++first) {
+        if (std::strcmp(argv[first], "--verbose") == 0) {
+            verbose = true;
+        } else if (std::strcmp(argv[first], "--timeout") == 0 && first + 1 < argc) {
+            timeoutSeconds = std::atof(argv[++first]);
+        } else {
+            return Usage();
+        }
+    }
+    if (first >= argc || timeoutSeconds <= 0)
+        return Usage();
+
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "perf-first-frame: cannot open the display \"%s\"\n",
+                     std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "");
+        return 1;
+    }
+    int damageEvent = 0;
+    int damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "perf-first-frame: the display has no Damage extension\n");
+        return 1;
+    }
+    XSetErrorHandler(IgnoreError);
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = fork();
+    if (pid < 0) {
+        std::perror("perf-first-frame: fork");
+        return 1;
+    }
+    if (pid == 0) {
+        close(ConnectionNumber(display));
+        execvp(argv[first], argv + first);
+        std::perror("perf-first-frame: exec");
+        _exit(127);
+    }
+
+    std::vector<Window> watched;
+    std::optional<Window> mapped;
+    double mappedMs = 0;
+    std::optional<double> frameMs;
+    const int fd = ConnectionNumber(display);
+    while (!frameMs) {
+        const double elapsed = MillisecondsSince(start);
+        if (elapsed > timeoutSeconds * 1000) {
+            std::fprintf(stderr, "perf-first-frame: no frame within %.1f s\n", timeoutSeconds);
+            break;
+        }
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            std::fprintf(stderr, "perf-first-frame: the program ended before its first frame\n");
+            XCloseDisplay(display);
+            return 1;
+        }
+        if (XPending(display) == 0) {
+            pollfd wait{fd, POLLIN, 0};
+            poll(&wait, 1, 5);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        const double now = MillisecondsSince(start);
+        XWindowAttributes attributes;
+        if (event.type == CreateNotify && event.xcreatewindow.parent == root &&
+            !event.xcreatewindow.override_redirect &&
+            XGetWindowAttributes(display, event.xcreatewindow.window, &attributes) != 0 &&
+            attributes.c_class == InputOutput) {
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            watched.push_back(event.xcreatewindow.window);
+            if (verbose)
+                std::fprintf(stderr, "%8.2f ms  created 0x%lx\n", now, event.xcreatewindow.window);
+        } else if (event.type == MapNotify && event.xmap.event == root &&
+                   !event.xmap.override_redirect && !mapped) {
+            mapped = event.xmap.window;
+            mappedMs = now;
+            if (verbose)
+                std::fprintf(stderr, "%8.2f ms  mapped 0x%lx\n", now, event.xmap.window);
+        } else if (event.type == damageEvent + XDamageNotify) {
+            const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            // Take the damage as seen, so the next drawing reports again.
+            XDamageSubtract(display, damage.damage, None, None);
+            const bool ours = mapped && damage.drawable == *mapped;
+            if (verbose)
+                std::fprintf(stderr, "%8.2f ms  damage 0x%lx %dx%d%s\n", now, damage.drawable,
+                             damage.area.width, damage.area.height, ours ? "" : " (not mapped)");
+            if (ours && now - mappedMs > SERVER_PAINT_MS)
+                frameMs = now;
+        }
+    }
+
+    EndProgram(pid);
+    XCloseDisplay(display);
+    if (!frameMs)
+        return 1;
+    std::printf("first-frame-ms %.2f mapped-ms %.2f\n", *frameMs, mappedMs);
+    return 0;
+}
