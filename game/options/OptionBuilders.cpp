@@ -29,6 +29,8 @@ constexpr float NOTED_ROW_HEIGHT = 86;
 constexpr float ROW_GAP = 8;
 constexpr float ROW_INSET = 20;
 constexpr float SWITCH_ROOM = 124;
+constexpr float SWITCH_HALF = 48;
+constexpr float OPENS_ICON = 28;
 constexpr float NOTE_SIZE = 18;
 constexpr Vector2 CLOSE_SIZE{260, Theme::BUTTON_HEIGHT};
 constexpr float CLOSE_BOTTOM = 28;
@@ -59,10 +61,10 @@ struct OptionRowInfo {
     const char* noteKey = nullptr;
 };
 
-// One option: its name (and note) at the left, its switch at the right, the whole row a button.
-// `top` moves down past the row.
-OptionToggle* OptionRow(GameObject* panel, LocalizedTexts& texts, float& top,
-                        const OptionRowInfo& info, std::function<void()> onClick) {
+// One row: its name (and note) at the left, room at the right for what shows its state, the
+// whole row a button. `top` moves down past the row.
+GameObject* Row(GameObject* panel, LocalizedTexts& texts, float& top, const OptionRowInfo& info,
+                std::function<void()> onClick) {
     const bool noted = info.noteKey != nullptr;
     const Vector2 size{ROW_WIDTH, noted ? NOTED_ROW_HEIGHT : ROW_HEIGHT};
     GameObject* row = Kit::Panel(panel, info.name, UiRect::Top(0, top, size), Theme::PANEL_INSET);
@@ -91,7 +93,14 @@ OptionToggle* OptionRow(GameObject* panel, LocalizedTexts& texts, float& top,
                              engine::TextAlignment::UpperLeft),
                   info.noteKey);
     }
-    return OptionToggle::Build(row, "Switch", {ROW_WIDTH / 2 - ROW_INSET - 48, 0});
+    return row;
+}
+
+// An option's row, with its switch.
+OptionToggle* OptionRow(GameObject* panel, LocalizedTexts& texts, float& top,
+                        const OptionRowInfo& info, std::function<void()> onClick) {
+    GameObject* row = Row(panel, texts, top, info, std::move(onClick));
+    return OptionToggle::Build(row, "Switch", {ROW_WIDTH / 2 - ROW_INSET - SWITCH_HALF, 0});
 }
 
 // The label of a kit button, to be localised.
@@ -129,12 +138,21 @@ OptionPopup* BuildOptionPopup(GameObject* parent) {
                                          [popup] { popup->OnDarkModeButtonClick(); });
     popup->adsCheckMark = OptionRow(panel, *texts, top, {"AdsButton", "option.ads"},
                                     [popup] { popup->OnAdsButtonClick(); });
+    // A row that opens a list rather than switching, so an arrow where the switches sit.
+    GameObject* keys = Row(panel, *texts, top, {"KeysButton", "option.keys"},
+                           [popup] { popup->OnKeysButtonClick(); });
+    Kit::IconImage(
+        keys, "Opens", Icon::ArrowRight,
+        UiRect::Center({ROW_WIDTH / 2 - ROW_INSET - SWITCH_HALF, 0}, {OPENS_ICON, OPENS_ICON}),
+        Theme::INK_SOFT);
 
     engine::Button* exit =
         Kit::Button(panel, "ExitButton", "", UiRect::Bottom(0, CLOSE_BOTTOM, CLOSE_SIZE),
                     [popup] { popup->OnExitButtonClick(); });
     texts->Add(CaptionOf(exit), "option.exit");
     panel->transform().sizeDelta.y = top - ROW_GAP + CLOSE_GAP + CLOSE_SIZE.y + CLOSE_BOTTOM;
+    // A sibling after the options, so it draws over them.
+    popup->keysPopup = KeysPopup::Build(parent);
     return popup;
 }
 

@@ -13,7 +13,8 @@
 namespace Quillfen::Palomir {
 
 // "Option": its rows "BGMToggle", "SoundButton", "VibrationButton", "AutoCheckButton",
-// "AutoFillButton", "DarkModeButton", "AdsButton" under "Panel", and "ExitButton".
+// "AutoFillButton", "DarkModeButton", "AdsButton" and "KeysButton" (opens the keys list) under
+// "Panel", and "ExitButton"; then its keys list "Keys" beside it under `parent`.
 OptionPopup* BuildOptionPopup(engine::GameObject* parent);
 // "BackgroundSelect": "BackgroundButton0" to "BackgroundButton2" under "Panel", the marker
 // "SelectMark" under the chosen one, and "BackButton".

@@ -13,6 +13,12 @@ namespace Quillfen::Palomir {
 
 using Nonogram::NonogramSetting;
 
+void OptionPopup::Init(StateMachine::IStateMachineBase& machine) {
+    CallbackPopup::Init(machine);
+    if (stateMachine != nullptr && keysPopup != nullptr)
+        stateMachine->RegisterState(*keysPopup);
+}
+
 void OptionPopup::Enter(const StateMachine::StateArgs& args) {
     CallbackPopup::Enter(args);
     SetUp();
@@ -75,6 +81,15 @@ void OptionPopup::OnAdsButtonClick() {
     const bool adsOff = !engine::Ads::AdsOff();
     PlayerPrefsDatas::SetBoolData(engine::Ads::ADS_OFF_KEY, adsOff);
     adsCheckMark->Change(!adsOff);
+    SoundMgr::Instance()->PlayButtonSound();
+}
+
+void OptionPopup::OnKeysButtonClick() {
+    if (stateMachine != nullptr && keysPopup != nullptr) {
+        stateMachine->Enter(KeysPopup::POPUP_ID, {});
+    } else {
+        engine::Log::Warning("the keys list is not registered; it cannot open");
+    }
     SoundMgr::Instance()->PlayButtonSound();
 }
 

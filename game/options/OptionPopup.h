@@ -4,9 +4,13 @@
 // button (which reports "exit"), so leaving by the back key keeps them for this run only.
 //
 // Dark mode starts every run light; setting the popup up for display applies the stored choice.
+//
+// The keys list opens over it as a popup of its own: registering this popup registers
+// `keysPopup` with the same machine, so every scene with the options has the list too.
 #pragma once
 
 #include "framework/popups/CallbackPopup.h"
+#include "game/options/KeysPopup.h"
 #include "game/options/OptionToggle.h"
 
 namespace Quillfen::Palomir {
@@ -24,7 +28,9 @@ public:
     OptionToggle* darkModeCheckMark = nullptr;
     // Shown while the house ads are allowed (the ad service's "AdsOff" preference is not set).
     OptionToggle* adsCheckMark = nullptr;
+    KeysPopup* keysPopup = nullptr;
 
+    void Init(StateMachine::IStateMachineBase& machine) override;
     void Enter(const StateMachine::StateArgs& args) override;
 
     void OnBGMToggleClick();
@@ -34,6 +40,7 @@ public:
     void OnAutoFillButtonClick();
     void OnDarkModeButtonClick();
     void OnAdsButtonClick();
+    void OnKeysButtonClick();
     void OnExitButtonClick();
 
 private:

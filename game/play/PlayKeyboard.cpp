@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
+#include "game/play/PlayKeys.h"
 #include "nonogram/controls/PadDirectionButton.h"
 #include "nonogram/controls/PressChecker.h"
 
@@ -12,15 +13,9 @@ namespace {
 
 using engine::KeyCode;
 
-// In the pad's direction order: left, right, down, up.
-constexpr KeyCode DIRECTION_KEYS[4][3] = {
-    {KeyCode::LeftArrow, KeyCode::A, KeyCode::H},
-    {KeyCode::RightArrow, KeyCode::D, KeyCode::L},
-    {KeyCode::DownArrow, KeyCode::S, KeyCode::J},
-    {KeyCode::UpArrow, KeyCode::W, KeyCode::K},
-};
+using DirectionKeys = KeyCode[PlayKeys::KEYS_PER_DIRECTION];
 
-bool AnyHeld(const engine::Input& input, const KeyCode (&keys)[3]) {
+bool AnyHeld(const engine::Input& input, const DirectionKeys& keys) {
     for (KeyCode key : keys) {
         if (input.GetKey(key))
             return true;
@@ -29,9 +24,9 @@ bool AnyHeld(const engine::Input& input, const KeyCode (&keys)[3]) {
 }
 
 // Shift+H is the hint, not a step left.
-bool AnyDown(const engine::Input& input, const KeyCode (&keys)[3]) {
+bool AnyDown(const engine::Input& input, const DirectionKeys& keys) {
     for (KeyCode key : keys) {
-        if (input.GetKeyDown(key) && !(key == KeyCode::H && input.ShiftHeld()))
+        if (input.GetKeyDown(key) && !(key == PlayKeys::HINT.key && PlayKeys::HINT.Pressed(input)))
             return true;
     }
     return false;
@@ -75,32 +70,31 @@ void PlayKeyboard::Update() {
         return;
     }
     const engine::Input& input = engine::Engine::Current().input;
-    if (input.ControlHeld()) {
-        if (input.GetKeyDown(KeyCode::Z))
-            Click(input.ShiftHeld() ? redoButton : undoButton);
-        else if (input.GetKeyDown(KeyCode::Y))
-            Click(redoButton);
-    } else if (input.ShiftHeld() && input.GetKeyDown(KeyCode::H)) {
+    if (PlayKeys::UNDO.Pressed(input))
+        Click(undoButton);
+    else if (PlayKeys::REDO.Pressed(input) || PlayKeys::REDO_ALTERNATIVE.Pressed(input))
+        Click(redoButton);
+    else if (PlayKeys::HINT.Pressed(input))
         Click(hintButton);
-    }
     // An undo, a redo or a hint may end the puzzle.
     if (!Accepting()) {
         ReleaseAll();
         return;
     }
     PressDirections(input);
-    PressMark(input, KeyCode::Z, oChecker, oHeld);
-    PressMark(input, KeyCode::X, xChecker, xHeld);
+    PressMark(input, PlayKeys::O_MARK, oChecker, oHeld);
+    PressMark(input, PlayKeys::X_MARK, xChecker, xHeld);
 }
 
 void PlayKeyboard::PressDirections(const engine::Input& input) {
     for (int i = 0; i < 4; ++i) {
-        if (directions[i] == nullptr || input.ControlHeld() || !AnyDown(input, DIRECTION_KEYS[i]))
+        if (directions[i] == nullptr || input.ControlHeld() ||
+            !AnyDown(input, PlayKeys::DIRECTIONS[i]))
             continue;
         heldDirection = i;
         directions[i]->OnPointerDownCallback.Invoke(*directions[i]);
     }
-    if (heldDirection >= 0 && !AnyHeld(input, DIRECTION_KEYS[heldDirection]))
+    if (heldDirection >= 0 && !AnyHeld(input, PlayKeys::DIRECTIONS[heldDirection]))
         ReleaseDirection();
 }
 
