@@ -1,9 +1,11 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 
 #include "engine/Behaviour.h"
+#include "engine/FrameRecorder.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 
@@ -127,7 +129,29 @@ void Engine::RunStarts() {
 }
 
 void Engine::Frame(double realSeconds, IRenderer* renderer) {
+    RunFrame(realSeconds, renderer, nullptr);
+}
+
+void Engine::Frame(double realSeconds, FrameRecorder& recorder) {
+    RunFrame(realSeconds, &recorder, &recorder);
+}
+
+void Engine::RequestFrameIn(double seconds) {
+    frameRequestedAt = std::min(frameRequestedAt, clock.realtime + std::max(0.0, seconds));
+}
+
+double Engine::NextFrameDue() const {
+    if (hasPendingScene || !startQueue.empty() || input.HasQueued() || input.AnyHeld() ||
+        tweenManager->Busy())
+        return 0;
+    return std::max(0.0,
+                    std::min(frameRequestedAt - clock.realtime, routines.SecondsUntilDue(clock)));
+}
+
+void Engine::RunFrame(double realSeconds, IRenderer* renderer, FrameRecorder* recorder) {
     clock.Advance(realSeconds);
+    if (frameRequestedAt <= clock.realtime)
+        frameRequestedAt = NO_FRAME_DUE;
     events->Process(input.BeginFrame());
     RunStarts();
 
@@ -147,6 +171,8 @@ void Engine::Frame(double realSeconds, IRenderer* renderer) {
 
     if (renderer != nullptr)
         Draw(*renderer);
+    if (recorder != nullptr)
+        recorder->Flush();
 
     routines.Tick(RoutineScheduler::Phase::EndOfFrame);
     CollectBehaviours();

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 namespace engine {
 
 class Behaviour;
+class FrameRecorder;
 class TweenManager;
 class EventSystem;
 
@@ -74,9 +76,24 @@ public:
 
     // One whole frame that took `realSeconds` of real time; draws when a renderer is given.
     void Frame(double realSeconds, IRenderer* renderer);
+    // The same, drawing through `recorder`, which passes the frame on to its target (within the
+    // frame, while everything drawn still lives) only when it differs from the last one shown.
+    void Frame(double realSeconds, FrameRecorder& recorder);
     // Lays out and draws the loaded scenes now.
     void Draw(IRenderer& renderer);
     void ForceLayout();
+
+    // Frame demand. A host may stop running frames while none is due. Tweens, routines, input,
+    // held keys and pointers, starts and scene loads count by themselves; anything else that
+    // changes with time on its own (a glide, a fade, a countdown) asks, in every frame it does.
+    static constexpr double NO_FRAME_DUE = std::numeric_limits<double>::infinity();
+    // A frame as soon as the display takes one.
+    void RequestFrame() { RequestFrameIn(0); }
+    // A frame no later than `seconds` of real time after the present frame's start.
+    void RequestFrameIn(double seconds);
+    // Real seconds after the present frame's start at which the next frame is due: 0 when one
+    // is due now, NO_FRAME_DUE when nothing will change until input comes.
+    double NextFrameDue() const;
 
     // The screen size in pixels, as the host reports it.
     Vector2Int screenSize{576, 1024};
@@ -106,6 +123,7 @@ private:
     void CollectBehaviours();
     void ProcessDestroys();
     void ProcessSceneLoad();
+    void RunFrame(double realSeconds, IRenderer* renderer, FrameRecorder* recorder);
     void TearDown(Scene& scene);
     static void DrawTree(GameObject* object, DrawContext& ctx);
 
@@ -116,6 +134,8 @@ private:
     std::unique_ptr<Scene> persistent;
     std::string pendingScene;
     bool hasPendingScene = false;
+    // The real time by which a frame was asked for; gone once a frame starts at or after it.
+    double frameRequestedAt = NO_FRAME_DUE;
     std::vector<Weak<GameObject>> destroyObjects;
     std::vector<Weak<Component>> destroyComponents;
     std::vector<Weak<Behaviour>> startQueue, starting;

@@ -1,5 +1,7 @@
 #include "engine/Input.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Input::QueueKey(KeyCode key, bool down) {
@@ -36,6 +38,13 @@ const std::vector<PointerInput>& Input::BeginFrame() {
     framePointers.swap(queuedPointers);
     queuedPointers.clear();
     for (const PointerInput& p : framePointers) {
+        if (p.type == PointerInput::Type::Down) {
+            if (std::find(heldPointers.begin(), heldPointers.end(), p.pointerId) ==
+                heldPointers.end())
+                heldPointers.push_back(p.pointerId);
+        } else if (p.type != PointerInput::Type::Move) {
+            std::erase(heldPointers, p.pointerId);
+        }
         if (p.type == PointerInput::Type::Down && !primaryHeld) {
             primaryHeld = primaryDown = true;
             primaryId = p.pointerId;
@@ -57,6 +66,7 @@ void Input::Reset() {
     queuedPointers.clear();
     framePointers.clear();
     downOrder.clear();
+    heldPointers.clear();
     keysHeld.reset();
     keysDown.reset();
     keysUp.reset();

@@ -119,6 +119,11 @@ public:
     // Forgets held keys and pointers, as when the window loses focus.
     void Reset();
 
+    // Events wait for the next frame.
+    bool HasQueued() const { return !queuedKeys.empty() || !queuedPointers.empty(); }
+    // A key or a pointer is held down: what holds it may act on time alone (a repeating pad).
+    bool AnyHeld() const { return keysHeld.any() || !heldPointers.empty(); }
+
 private:
     static size_t Index(KeyCode key) { return static_cast<size_t>(key); }
     static constexpr size_t KEY_COUNT = static_cast<size_t>(KeyCode::Count);
@@ -131,6 +136,7 @@ private:
     std::vector<PointerInput> queuedPointers;
     std::vector<PointerInput> framePointers;
     std::vector<KeyCode> downOrder;
+    std::vector<int> heldPointers;
     std::bitset<KEY_COUNT> keysHeld, keysDown, keysUp;
     bool primaryDown = false, primaryUp = false, primaryHeld = false;
     int primaryId = 0;

@@ -1,6 +1,7 @@
 #include "engine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -106,6 +107,30 @@ void RoutineScheduler::Sweep() {
 size_t RoutineScheduler::Count() const {
     return static_cast<size_t>(
         std::count_if(routines.begin(), routines.end(), [](const auto& r) { return !r->stopped; }));
+}
+
+double RoutineScheduler::SecondsUntilDue(const FrameClock& clock) const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& r : routines) {
+        const Behaviour* owner = r->owner.Get();
+        if (r->stopped || owner == nullptr || !owner->gameObject()->activeInHierarchy())
+            continue;
+        switch (r->wait.kind) {
+            case RoutineWait::Kind::NextFrame:
+            case RoutineWait::Kind::EndOfFrame:
+                return 0;
+            case RoutineWait::Kind::GameTime:
+                if (clock.timeScale > 0)
+                    due = std::min(due, (r->wait.until - clock.time) / clock.timeScale);
+                break;
+            case RoutineWait::Kind::RealTime:
+                due = std::min(due, r->wait.until - clock.realtime);
+                break;
+            case RoutineWait::Kind::None:
+                break;
+        }
+    }
+    return std::max(0.0, due);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Behaviour;
+struct FrameClock;
 
 struct RoutineState {
     RoutineId id = 0;
@@ -32,6 +33,10 @@ public:
     // Resumes every routine whose wait is over at this point of the frame.
     void Tick(Phase phase);
     size_t Count() const;
+    // Real seconds from the clock's present until the first wait is over: 0 for a routine
+    // waiting for the next frame or the end of one; infinity when none waits (or game time
+    // stands still).
+    double SecondsUntilDue(const FrameClock& clock) const;
 
     // The routine being resumed right now; awaitables record their wait on it.
     static RoutineState* Running();

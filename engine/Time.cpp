@@ -18,6 +18,14 @@ void FrameClock::Advance(double realSeconds) {
     ++frameCount;
 }
 
+void FrameClock::Skip(double realSeconds) {
+    if (realSeconds <= 0)
+        return;
+    realtime += realSeconds;
+    unscaledTime += realSeconds;
+    time += realSeconds * timeScale;
+}
+
 namespace {
 FrameClock& Clock() {
     return Engine::Current().clock;

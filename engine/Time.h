@@ -17,6 +17,9 @@ struct FrameClock {
 
     // Moves the clock on by one frame that took `realSeconds`.
     void Advance(double realSeconds);
+    // Real time that passed without frames while nothing was due: every clock moves on as if
+    // frames had run that changed nothing, and the last frame's duration and the count stay.
+    void Skip(double realSeconds);
 };
 
 class Time {

@@ -123,6 +123,8 @@ void AdOverlay::Refresh() {
     close->gameObject()->SetActive(rewarded || left <= 0);
     // The label changes once a second; rebuilding it every frame would allocate for nothing.
     const int whole = static_cast<int>(std::ceil(left));
+    if (left > 0)
+        Engine::Current().RequestFrameIn(left - (whole - 1));
     if (whole == shownWhole)
         return;
     shownWhole = whole;

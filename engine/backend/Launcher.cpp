@@ -127,6 +127,8 @@ int RunWindow(const LaunchOptions& options, const Launcher::Application& app) {
     if (!options.driver) {
         while (!host.engine().QuitRequested()) {
             host.WaitWhileHidden();
+            if (!host.WaitForFrameDue())
+                continue;
             host.Step();
             screenshot.Check();
         }
@@ -144,6 +146,9 @@ int RunWindow(const LaunchOptions& options, const Launcher::Application& app) {
         if (driver.Done())
             break;
         host.WaitWhileHidden();
+        // Never long, so that the next command is read soon.
+        if (!host.WaitForFrameDue(1.0 / 60))
+            continue;
         host.Step();
         screenshot.Check();
     }

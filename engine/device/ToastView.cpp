@@ -103,6 +103,9 @@ ToastView::Placement ToastView::PlacementFor(const std::string& text, Vector2Int
 }
 
 void ToastView::LateUpdate() {
+    // A toast fades and goes on real time alone.
+    if (Device::CurrentToast() != nullptr)
+        Engine::Current().RequestFrame();
     GameObject* object = gameObject();
     if (object->parent() == nullptr)
         object->SetAsLastSibling();

@@ -160,6 +160,7 @@ void ScrollRect::LateUpdate() {
         return;
     const Vector2 offset = CalculateOffset({});
     if (!isDragging && (offset != Vector2{} || velocity != Vector2{})) {
+        Engine::Current().RequestFrame();
         Vector2 position = c->anchoredPosition;
         float* pos[2] = {&position.x, &position.y};
         float* speed[2] = {&velocity.x, &velocity.y};

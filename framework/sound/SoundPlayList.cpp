@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
@@ -61,8 +62,11 @@ std::shared_ptr<engine::AudioClip> SoundPlayList::NextClip() const {
 
 void SoundPlayList::Update() {
     engine::AudioSource* source = audioSource.Get();
-    if (!isPlaying || source == nullptr || !source->clip() || source->isPlaying() ||
-        !source->isActiveAndEnabled()) {
+    if (!isPlaying || source == nullptr || !source->clip() || !source->isActiveAndEnabled())
+        return;
+    if (source->isPlaying()) {
+        // The next clip follows at the end of this one, not whenever a frame happens to come.
+        engine::Engine::Current().RequestFrameIn(source->clip()->length() - source->time());
         return;
     }
     source->SetClip(NextClip());

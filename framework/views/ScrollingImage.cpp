@@ -1,5 +1,6 @@
 #include "framework/views/ScrollingImage.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
@@ -32,6 +33,7 @@ void ScrollingImage::Update() {
     engine::GameObject* second = transfromsToScroll[1].Get();
     if (second == nullptr || !transfromsToScroll[0])
         return;
+    engine::Engine::Current().RequestFrame();
     const float step = moveSpeed * engine::Time::deltaTime();
     for (auto& picture : transfromsToScroll) {
         engine::RectTransform& t = picture->transform();

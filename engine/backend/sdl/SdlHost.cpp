@@ -11,6 +11,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Files.h"
 #include "engine/Fonts.h"
+#include "engine/FrameRecorder.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Png.h"
@@ -133,6 +134,7 @@ SdlHost::SdlHost(Options options_)
 
     fonts = std::make_shared<SdlFonts>();
     renderer = std::make_unique<SdlRenderer>(sdlRenderer, fonts);
+    recorder = std::make_unique<FrameRecorder>(*renderer);
     if (fonts->HasFaces())
         Fonts::Install(fonts);
     SDL_ShowWindow(window);
@@ -154,6 +156,7 @@ SdlHost::~SdlHost() {
         DataFolder::SetOverride({});
     if (Fonts::Installed() == fonts.get())
         Fonts::Install(nullptr);
+    recorder.reset();
     renderer.reset();
     SDL_DestroyRenderer(sdlRenderer);
     SDL_DestroyWindow(window);
@@ -209,6 +212,10 @@ void SdlHost::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             NoteWindowedFrame();
             UpdateScreenSize();
+            recorder->Invalidate();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            recorder->Invalidate();
             break;
         case SDL_WINDOWEVENT_MOVED:
             // Some window managers put a window a border's width away from where it asked to
@@ -222,6 +229,7 @@ void SdlHost::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             // Another display may have another density.
             UpdateScreenSize();
+            recorder->Invalidate();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
@@ -233,6 +241,7 @@ void SdlHost::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_SHOWN:
             minimised = false;
             SetPaused(false);
+            recorder->Invalidate();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             input.CancelAll(engineInstance->input);
@@ -281,6 +290,29 @@ void SdlHost::WaitWhileHidden() {
     }
 }
 
+bool SdlHost::WaitForFrameDue(double limit) {
+    if (lastFrame == 0)
+        return true;
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto sinceLastFrame = [&] {
+        return static_cast<double>(SDL_GetPerformanceCounter() - lastFrame) / ticksPerSecond;
+    };
+    // SDL's own clock counts whole milliseconds, so its time-outs may end a little early.
+    constexpr double SLACK = 0.001;
+    const double due = std::min(engineInstance->NextFrameDue(), IDLE_FRAME_LIMIT);
+    const double left = due - sinceLastFrame();
+    if (left <= SLACK)
+        return true;
+    slept = true;
+    SDL_Event event;
+    const double wait = std::min(left, limit);
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000)))) {
+        HandleEvent(event);
+        return true;
+    }
+    return sinceLastFrame() >= due - SLACK;
+}
+
 void SdlHost::Step(int frames) {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     for (int i = 0; i < frames; ++i) {
@@ -288,12 +320,20 @@ void SdlHost::Step(int frames) {
         while (SDL_PollEvent(&event))
             HandleEvent(event);
         const uint64_t start = SDL_GetPerformanceCounter();
-        const double seconds =
+        double seconds =
             lastFrame == 0 ? framePeriod : static_cast<double>(start - lastFrame) / ticksPerSecond;
         lastFrame = start;
-        renderer->Clear(Color::Black());
-        engineInstance->Frame(seconds, renderer.get());
-        renderer->Present();
+        if (slept) {
+            // Nothing was due while the loop slept, as if frames had run that changed nothing;
+            // the frame that ends the sleep is an ordinary one.
+            slept = false;
+            const double idle = std::max(0.0, seconds - framePeriod);
+            engineInstance->clock.Skip(idle);
+            seconds -= idle;
+        }
+        recorder->Clear(Color::Black());
+        engineInstance->Frame(seconds, *recorder);
+        recorder->Present();
         // A renderer that does not wait for the display (or a display that does not make it
         // wait, such as a virtual one) would otherwise spin through frames nobody can see.
         const double spent =
@@ -308,6 +348,8 @@ std::shared_ptr<Texture> SdlHost::Screenshot() const {
     engineInstance->Draw(*renderer);
     auto pixels = renderer->ReadPixels();
     renderer->Present();
+    // What it showed may differ from the last frame (a scene load came after its drawing).
+    recorder->Invalidate();
     return pixels;
 }
 

@@ -2,7 +2,9 @@
 // SdlRenderer, text through SdlFonts, input from the mouse, touch and keyboard through SdlInput.
 // Frames keep in step with the display: the renderer waits for vertical sync where it can, and
 // otherwise the host sleeps out the rest of the display's refresh period, so a frame never comes
-// faster than the screen can show it.
+// faster than the screen can show it. Between frames the loop may sleep in WaitForFrameDue until
+// an event comes or the engine has a frame due; a frame whose drawing is the same as the one on
+// screen is neither drawn nor shown (FrameRecorder), unless the window lost its picture.
 //
 // The renderer is SDL's software renderer unless the SDL_RENDER_DRIVER environment variable
 // names another: with framebuffer acceleration off it shows the first frame soonest and keeps
@@ -40,6 +42,7 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class FrameRecorder;
 class SdlFonts;
 class SdlRenderer;
 
@@ -74,7 +77,13 @@ public:
     // While the window is minimised, sleeps until an event comes instead of drawing frames
     // nobody sees; returns at once otherwise.
     void WaitWhileHidden();
-
+    // Sleeps, at most `limit` seconds, until an event comes or the engine's next frame is due
+    // (Engine::NextFrameDue), and tells whether a frame is due now. One is at the latest
+    // IDLE_FRAME_LIMIT after the last, whatever the engine says. The time slept passes on the
+    // engine's clocks before the next frame, which itself lasts one refresh period, so nothing
+    // leaps after a long sleep.
+    bool WaitForFrameDue(double limit = Engine::NO_FRAME_DUE);
+    static constexpr double IDLE_FRAME_LIMIT = 0.5;
 
     // Draws the present state again and reads it back, as the window's contents are not kept
     // once a frame is shown.
@@ -106,6 +115,7 @@ private:
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<FrameRecorder> recorder;
     SdlInput input;
     RectInt windowedFrame;
     // Where the window asked to open, until the window manager says where it put it, and the
@@ -115,6 +125,8 @@ private:
     bool vsync = false;
     double framePeriod = 1.0 / 60;
     uint64_t lastFrame = 0;
+    // The loop slept since the last frame, so the time since then was idle.
+    bool slept = false;
     bool minimised = false;
     bool paused = false;
 };
