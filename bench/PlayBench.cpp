@@ -1,11 +1,12 @@
 // Benchmarks of the puzzle core on a 20 x 20 play screen: a full-row drag with its line checks
 // and one texture upload, every line check, building the map and clues from a picture, a pad
-// sweep over the whole board, and one frame of a held drag. The held drag also counts the heap
-// allocations of each frame, which must stay at zero.
+// sweep over the whole board, and whole drawn frames of a held drag and of a still screen. The
+// frames also count their heap allocations, which must stay at zero.
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 #include "bench/AllocationCounter.h"
-#include "engine/Engine.h"
 #include "tests/nonogram/play/PlayScreen.h"
 
 namespace {
@@ -85,35 +86,52 @@ void BM_PadSweep(benchmark::State& state) {
 }
 BENCHMARK(BM_PadSweep);
 
-// One frame with a finger held on the board and moved to the next cell along a row and back:
-// the event system, the drag handler, the highlight and the label, without drawing.
-void BM_HeldDragFrame(benchmark::State& state) {
-    PlayScreen screen;
-    StartFree(screen, false);
-    engine::Engine& engine = screen.host->engine();
-    screen.Press(0, screen.CellCenter({0, 3}));
-    engine.Frame(PlayScreen::FRAME, nullptr);
-    // Warm up: the first moves may size the engine's buffers once.
-    for (int x = 0; x < 20; ++x) {
-        screen.Move(0, screen.CellCenter({x, 3}));
-        engine.Frame(PlayScreen::FRAME, nullptr);
+// Frames as the headless host runs them: input, the frame's components, layout, and drawing
+// through the real SdlRenderer into its off-screen target. Each frame's heap allocations are
+// counted and reported per frame; a held drag and a still screen must both stay at zero.
+void RunFrames(benchmark::State& state, PlayScreen& screen, const std::function<void()>& input) {
+    // Warm up: the first frames size the engine's buffers and fill the renderer's caches once.
+    for (int i = 0; i < 40; ++i) {
+        input();
+        screen.Frame();
     }
-    int x = 0;
-    int step = 1;
     long frames = 0;
     const long before = bench::AllocationCount();
     for (auto _ : state) {
-        x += step;
-        if (x == 19 || x == 0)
-            step = -step;
-        screen.Move(0, screen.CellCenter({x, 3}));
-        engine.Frame(PlayScreen::FRAME, nullptr);
+        input();
+        screen.Frame();
         ++frames;
     }
     state.counters["allocs/frame"] =
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
 }
+
+// A finger held on the board and moved to the next cell along a row each frame, back and forth:
+// the event system, the drag handler, the highlight, its run-length label and the clue outlines
+// move every frame.
+void BM_HeldDragFrame(benchmark::State& state) {
+    PlayScreen screen;
+    StartFree(screen, false);
+    screen.Press(0, screen.CellCenter({0, 3}));
+    screen.Frame();
+    int x = 0;
+    int step = 1;
+    RunFrames(state, screen, [&] {
+        x += step;
+        if (x == 19 || x == 0)
+            step = -step;
+        screen.Move(0, screen.CellCenter({x, 3}));
+    });
+}
 BENCHMARK(BM_HeldDragFrame);
+
+// The same screen with no input, for comparison.
+void BM_StillFrame(benchmark::State& state) {
+    PlayScreen screen;
+    StartFree(screen, false);
+    RunFrames(state, screen, [] {});
+}
+BENCHMARK(BM_StillFrame);
 
 }  // namespace
 
