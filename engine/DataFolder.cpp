@@ -3,9 +3,12 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 #include <system_error>
+
+#include "engine/FileWriteError.h"
 
 namespace engine {
 
@@ -56,8 +59,12 @@ fs::path DataFolder::Path() {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error || !fs::is_directory(folder)) {
-        throw std::runtime_error("DataFolder: cannot create " + folder.string() + ": " +
-                                 (error ? error.message() : "a file is in the way"));
+        if (!error)
+            error = std::make_error_code(std::errc::not_a_directory);
+        throw FileWriteError(
+            folder, error.value(),
+            "DataFolder: cannot create " + folder.string() + ": " +
+                (error.value() == ENOTDIR ? "a file is in the way" : error.message()));
     }
     GetState().created = folder;
     return folder;

@@ -10,8 +10,8 @@ class DataFolder {
 public:
     // An empty path goes back to the platform's default.
     static void SetOverride(std::filesystem::path path);
-    // Creates the folder on first use. Throws std::runtime_error if there is no home to put it in
-    // or it cannot be created.
+    // Creates the folder on first use. Throws std::runtime_error if there is no home to put it
+    // in, and FileWriteError (naming the folder) if it cannot be created.
     static std::filesystem::path Path();
 };
 

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "engine/FileWriteError.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -149,14 +150,16 @@ void Files::WriteAllBytesAtomic(const fs::path& path, std::span<const uint8_t> b
     fs::path temp = TemporaryPathFor(path);
     auto fail = [&](const std::string& step, int error) {
         ::unlink(temp.c_str());
-        throw std::runtime_error("Cannot write " + path.string() + " (" + step +
-                                 "): " + ErrnoText(error));
+        throw FileWriteError(
+            path, error, "Cannot write " + path.string() + " (" + step + "): " + ErrnoText(error));
     };
     FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     if (fd.Get() < 0) {
         // Nothing was created, so there is nothing to remove.
-        throw std::runtime_error("Cannot write " + path.string() + " (creating " +
-                                 temp.filename().string() + "): " + ErrnoText(errno));
+        int error = errno;
+        throw FileWriteError(path, error,
+                             "Cannot write " + path.string() + " (creating " +
+                                 temp.filename().string() + "): " + ErrnoText(error));
     }
     if (int error = WriteFully(fd.Get(), bytes))
         fail("writing", error);
@@ -198,22 +201,24 @@ fs::path Files::KeepAside(const fs::path& path) {
                 return target;
             int error = errno;
             ::unlink(target.c_str());
-            throw std::runtime_error("Cannot keep aside " + path.string() + ": " +
-                                     ErrnoText(error));
+            throw FileWriteError(path, error,
+                                 "Cannot keep aside " + path.string() + ": " + ErrnoText(error));
         }
         int error = errno;
         if (error == EEXIST)
             continue;
         if (error == ENOENT) {
-            throw std::runtime_error("Cannot keep aside " + path.string() + ": " +
-                                     ErrnoText(error));
+            throw FileWriteError(path, error,
+                                 "Cannot keep aside " + path.string() + ": " + ErrnoText(error));
         }
         // The file system has no hard links (or path is a folder): fall back to a checked rename.
         if (Exists(target))
             continue;
         if (std::rename(path.c_str(), target.c_str()) == 0)
             return target;
-        throw std::runtime_error("Cannot keep aside " + path.string() + ": " + ErrnoText(errno));
+        error = errno;
+        throw FileWriteError(path, error,
+                             "Cannot keep aside " + path.string() + ": " + ErrnoText(error));
     }
     throw std::runtime_error("Cannot keep aside " + path.string() + ": too many kept-aside copies");
 }

@@ -27,7 +27,7 @@ public:
                                                   std::uintmax_t maxSize = DEFAULT_MAX_SIZE,
                                                   std::string* why = nullptr);
 
-    // The folder of path must exist. Throws std::runtime_error with the system's reason on any
+    // The folder of path must exist. Throws FileWriteError with the system's reason on any
     // failure, after removing the temporary file; the old file is then untouched.
     static void WriteAllBytesAtomic(const std::filesystem::path& path,
                                     std::span<const uint8_t> bytes);
@@ -39,7 +39,7 @@ public:
 
     // Renames a damaged file to "<name>.damaged-<UTC time>" in its folder (adding "-2", "-3"...
     // rather than replacing an earlier one) so that it can be looked at later, and returns the
-    // new path. Throws std::runtime_error if the file cannot be moved.
+    // new path. Throws FileWriteError if the file cannot be moved.
     static std::filesystem::path KeepAside(const std::filesystem::path& path);
 };
 

@@ -12,6 +12,7 @@
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/SaveFailures.h"
 
 namespace engine {
 
@@ -168,7 +169,7 @@ bool PlayerPrefs::Save() {
     Store& store = Loaded();
     if (!store.dirty)
         return true;
-    if (store.keepOffFile || store.file.empty()) {
+    if (store.keepOffFile) {
         Log::Error("PlayerPrefs: not saving; see the earlier error about the preference file");
         return false;
     }
@@ -178,14 +179,19 @@ bool PlayerPrefs::Save() {
         std::visit([&root, &entry](const auto& v) { root[entry.first] = v; }, entry.second);
     }
     try {
+        // A data folder that could not be made at start may be there now; it held no file then,
+        // so nothing unread is written over.
+        if (store.file.empty())
+            store.file = DataFolder::Path() / FILE_NAME;
         // Strings are stored as given; bytes that are not UTF-8 are replaced so the file stays
         // JSON.
         Files::WriteAllTextAtomic(store.file,
                                   root.dump(2, ' ', false, json::error_handler_t::replace));
     } catch (const std::exception& e) {
-        Log::Error(std::string("PlayerPrefs: ") + e.what());
+        SaveFailures::Report(FILE_NAME, e);
         return false;
     }
+    SaveFailures::Succeeded(store.file);
     store.dirty = false;
     return true;
 }
@@ -197,8 +203,7 @@ void PlayerPrefs::Load() {
     try {
         store.file = DataFolder::Path() / FILE_NAME;
     } catch (const std::exception& e) {
-        Log::Error(std::string("PlayerPrefs: no data folder, preferences will not be kept: ") +
-                   e.what());
+        SaveFailures::Report(FILE_NAME, e);
         return;
     }
     ReadFile(store);

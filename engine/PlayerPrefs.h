@@ -24,8 +24,8 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    // Returns false, with a logged error, if the file could not be written; the changes stay in
-    // memory and the next Save() tries again.
+    // Returns false if the file could not be written, which is told through SaveFailures; the
+    // changes stay in memory and the next Save() tries again.
     static bool Save();
     // Reads the file in the data folder as it is now, dropping unsaved changes.
     static void Load();

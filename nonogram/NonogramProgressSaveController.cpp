@@ -10,6 +10,7 @@
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/SaveFailures.h"
 #include "framework/storage/EncryptUtils.h"
 
 namespace Quillfen::Nonogram {
@@ -132,8 +133,7 @@ void NonogramProgressSaveController::LoadSaveData() {
     try {
         path = SavePath();
     } catch (const std::exception& e) {
-        engine::Log::Warning(std::string(LOG_PREFIX) + e.what() +
-                             "; starting with no unfinished puzzles");
+        engine::SaveFailures::Report(FILE_NAME, e);
         return;
     }
     if (!engine::Files::Exists(path))
@@ -215,10 +215,10 @@ bool NonogramProgressSaveController::SaveSaveData() {
         }
         keepFileAside = false;
         engine::Files::WriteAllTextAtomic(path, EncryptUtils::Encrypt(ToJson(*saveData).dump()));
+        engine::SaveFailures::Succeeded(path);
         return true;
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string(LOG_PREFIX) +
-                           "could not save the unfinished puzzles: " + e.what());
+        engine::SaveFailures::Report(FILE_NAME, e);
         return false;
     }
 }

@@ -37,8 +37,8 @@ public:
     // board is not rectangular or holds a number that is no cell state, or whose life or hint
     // count is outside 0 to 999, is dropped with a warning.
     void LoadSaveData();
-    // Writes every record; false, with a logged error, when there is no store or the file could
-    // not be written (the old file then stays as it was).
+    // Writes every record; false when there is no store or the file could not be written (the
+    // old file then stays as it was, and engine::SaveFailures tells of the fault).
     bool SaveSaveData();
 
     // The record of the stage, if there is one whose board has the stage's size; a record of

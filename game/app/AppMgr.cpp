@@ -6,6 +6,7 @@
 #include "framework/localization/LocalizationMgr.h"
 #include "framework/popups/PopupStateMachine.h"
 #include "framework/sound/SoundMgr.h"
+#include "framework/storage/SaveFailureNotice.h"
 #include "framework/utilities/RoutineHelper.h"
 #include "game/app/SaveMgr.h"
 #include "nonogram/NonogramProgressSaveController.h"
@@ -23,6 +24,7 @@ AppMgr::AppMgr() {
 }
 
 void AppMgr::Init() {
+    SaveFailureNotice::Install();
     engine::Device::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
     SaveMgr::Instance().Load();
     Nonogram::NonogramProgressSaveController::Instance().LoadSaveData();

@@ -7,6 +7,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/SaveFailures.h"
 #include "framework/storage/EncryptUtils.h"
 
 namespace Quillfen::Palomir {
@@ -23,8 +24,7 @@ void SaveMgr::Load() {
     try {
         path = SaveFilePath();
     } catch (const std::exception& e) {
-        engine::Log::Warning(std::string("save.dat: no data folder (") + e.what() +
-                             "); using the defaults");
+        engine::SaveFailures::Report(SAVE_FILE_NAME, e);
         return;
     }
     if (!engine::Files::Exists(path))
@@ -60,9 +60,10 @@ bool SaveMgr::Save() {
         }
         damaged = false;
         engine::Files::WriteAllTextAtomic(path, EncryptUtils::Encrypt(appSaveData.ToJson()));
+        engine::SaveFailures::Succeeded(path);
         return true;
     } catch (const std::exception& e) {
-        engine::Log::Warning(std::string("save.dat not written: ") + e.what());
+        engine::SaveFailures::Report(SAVE_FILE_NAME, e);
         return false;
     }
 }

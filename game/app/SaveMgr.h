@@ -25,7 +25,8 @@ public:
 
     // Reads save.dat into appSaveData. Never throws.
     void Load();
-    // Writes appSaveData to save.dat; false, with a logged warning, when it could not. Before
+    // Writes appSaveData to save.dat; false when it could not, which is told through
+    // engine::SaveFailures. Before
     // the first Load nothing is written, so a save in memory never replaces one on disk
     // unread. Never throws.
     bool Save();

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/SaveFailures.h"
 #include "nlohmann/json.hpp"
 
 namespace Quillfen::Palomir {
@@ -191,8 +192,7 @@ void NonogramMgr::LoadCompleteData() {
     try {
         path = engine::DataFolder::Path() / COMPLETE_FILE_NAME;
     } catch (const std::exception& e) {
-        engine::Log::Warning(std::string("NonogramMgr: no data folder, no completion record: ") +
-                             e.what());
+        engine::SaveFailures::Report(COMPLETE_FILE_NAME, e);
         return;
     }
     if (!engine::Files::Exists(path))
@@ -248,9 +248,9 @@ void NonogramMgr::SaveCompleteData() {
         Json record = completeData;
         engine::Files::WriteAllTextAtomic(
             path, record.dump(-1, ' ', false, Json::error_handler_t::replace));
+        engine::SaveFailures::Succeeded(path);
     } catch (const std::exception& e) {
-        engine::Log::Error(std::string("NonogramMgr: the completion record was not saved: ") +
-                           e.what());
+        engine::SaveFailures::Report(COMPLETE_FILE_NAME, e);
     }
 }
 
