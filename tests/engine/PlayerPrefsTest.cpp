@@ -162,7 +162,9 @@ TEST_F(PlayerPrefsTest, AFailedSaveIsReportedAndRetried) {
     {
         LogCapture log;
         EXPECT_FALSE(PlayerPrefs::Save());
-        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains("prefs.json cannot be saved"));
     }
     fs::remove(File());
     EXPECT_TRUE(PlayerPrefs::Save());

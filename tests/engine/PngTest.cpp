@@ -107,5 +107,62 @@ TEST(Png, DamagedOrAbsurdDataIsRejected) {
     }
 }
 
+// The bitwise form of the CRC that PNG chunks carry; slow, but only headers go through it.
+uint32_t Crc32(const std::vector<uint8_t>& bytes, std::size_t from, std::size_t to) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = from; i < to; ++i) {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void PutBigEndian(std::vector<uint8_t>& bytes, std::size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+}
+
+// HUGE_HEADER with another size, bit depth and colour type, its header CRC made right again.
+std::vector<uint8_t> Claiming(uint32_t width, uint32_t height, uint8_t depth, uint8_t colour) {
+    std::vector<uint8_t> bytes = HUGE_HEADER;
+    PutBigEndian(bytes, 16, width);
+    PutBigEndian(bytes, 20, height);
+    bytes[24] = depth;
+    bytes[25] = colour;
+    PutBigEndian(bytes, 29, Crc32(bytes, 12, 29));
+    return bytes;
+}
+
+TEST(Png, AHeaderClaimingMoreThanTheDataCanHoldIsRefusedBeforeDecoding) {
+    // Sizes the texture limit allows: without the check each would take its full pixel memory
+    // (a quarter of a gigabyte for the first) before libpng found the data missing.
+    const struct {
+        uint32_t width, height;
+        uint8_t depth, colour;
+    } cases[] = {{8192, 8192, 8, 6}, {8192, 8192, 1, 0}, {8192, 300, 16, 2}, {300, 8192, 8, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << ", depth "
+                                        << int(c.depth) << ", colour type " << int(c.colour));
+        try {
+            Png::Decode(Claiming(c.width, c.height, c.depth, c.colour));
+            ADD_FAILURE() << "decoded";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("cannot hold"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Png, AnImageThatCompressesAsWellAsPossibleStillDecodes) {
+    // One colour over a large picture is the best case of deflate, so it lies nearest the bound.
+    Texture texture(1024, 1024);
+    texture.SetPixels32(std::vector<Color32>(1024 * 1024, BLUE));
+    const std::vector<uint8_t> bytes = Png::Encode(texture);
+    ASSERT_LT(bytes.size(), 1024u * 1024u / 100u);
+    auto back = Png::Decode(bytes);
+    EXPECT_EQ(back->Width(), 1024);
+    EXPECT_EQ(back->GetPixel32(1023, 1023), BLUE);
+}
+
 }  // namespace
 }  // namespace engine

@@ -377,7 +377,9 @@ TEST_F(NonogramProgressSaveControllerTest, AFolderThatCannotBeUsedIsLoggedNotThr
     store->SetProgress(HOW_TO.uniqueKey, HowToProgress());
     EXPECT_TRUE(store->HasProgress(HOW_TO.uniqueKey));
     EXPECT_FALSE(store->SaveSaveData());
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    // The same fault as at loading: it was told then, and is not told again for every save.
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST(NonogramProgressSaveController, IsOneStoreForTheWholeProgram) {
