@@ -33,7 +33,7 @@ build=${PERF_BUILD:-build/perf}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPALOMIR_BENCH=ON \
   -DPALOMIR_TESTS=OFF >/dev/null
 cmake --build "$build" --target palomir palomir-check assets play_bench checker_bench \
-  scene_bench perf-first-frame perf-grow-catalogue | grep -v '^\[' || true
+  scene_bench perf-first-frame perf-grow-catalogue | grep -v "^\[" >&2 || true
 
 palomir=$(realpath "$build/palomir")
 firstFrame=$(realpath "$build/tools/perf/perf-first-frame")
@@ -169,27 +169,37 @@ drag_row() {
 # One run: the game from its start through the lobby to the fourth floor's first stage (20 x
 # 20), idle for 10 s, three drags, quit. Appends the idle CPU and the peak memory.
 play_palomir() {
-  local data timefile pid stage
+  local data timefile pid
   data=$(palomirData "play-$1")
   timefile="$work/time-palomir-$1"
   coproc GAME { exec /usr/bin/time -v -o "$timefile" "$palomir" --driver --data-dir "$data" \
     2>>"$work/palomir-play.log"; }
   pid=$(child_of "$GAME_PID") || return 1
-  drive "wait 2.5" && drive "tap Main/NormalLogicHallButton" && drive "wait 1" &&
-    drive "tap NormalLogicHall/4HallButton" && drive "wait 1" &&
-    drive "find NormalStageSelect/Pages/Content/Page0/StageButton0" || return 1
+  if ! play_steps "$pid"; then
+    kill "$pid" 2>/dev/null || true
+    wait "$GAME_PID" 2>/dev/null || true
+    return 1
+  fi
+  wait "$GAME_PID" 2>/dev/null || true
+  maxrss_mb "$timefile" >>"$work/memory-palomir"
+}
+
+# The driven part of a play run of the game $1.
+play_steps() {
+  local stage
+  drive "wait 2.5" && drive "tap Canvas/Screens/Main/NormalLogicHallButton" && drive "wait 1" &&
+    drive "tap Canvas/Screens/NormalLogicHall/4HallButton" && drive "wait 1" &&
+    drive "find Canvas/Screens/NormalStageSelect/Pages/Content/Page0/StageButton0" || return 1
   stage=$(jq -r .text <<<"$answer")
   if [ "$stage" != 20x20 ]; then
     echo "perf: the fourth floor's first stage reads \"$stage\", not 20x20" >&2
     return 1
   fi
-  drive "tap NormalStageSelect/Pages/Content/Page0/StageButton0" && drive "wait 2" &&
-    drive "find Board/InputField" || return 1
+  drive "tap Canvas/Screens/NormalStageSelect/Pages/Content/Page0/StageButton0" && drive "wait 2" &&
+    drive "find InputField" || return 1
   board=$(jq -r '.rect | map(tostring) | join(" ")' <<<"$answer")
-  idle_cpu "$pid" 10 >>"$work/idle-palomir"
-  drag_row 3 && drag_row 10 && drag_row 16 && drive quit || return 1
-  wait "$GAME_PID" 2>/dev/null || true
-  maxrss_mb "$timefile" >>"$work/memory-palomir"
+  idle_cpu "$1" 10 >>"$work/idle-palomir"
+  drag_row 3 && drag_row 10 && drag_row 16 && drive quit
 }
 
 # One run of Pattern on a 20 x 20 puzzle: shown, idle for 10 s, ended.
@@ -234,7 +244,7 @@ bench_median() {
     | if $b == null then "n/a"
       elif ($field | endswith("_time")) then
         $b[$field] * ({"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}[$b.time_unit])
-        | . * 10000 | round / 10000
+        | . * 1000 | round / 1000
       else $b[$field] end' "$1"
 }
 
@@ -320,7 +330,8 @@ if wanted checker; then
     if [ "$kind" = blobs:1 ]; then
       if hyperfine --runs 3 --warmup 1 --style none --export-json "$work/pattern-solve.json" \
         "$pattern --test-solve --generate 1000 '20x20#1'" >/dev/null 2>>"$work/bench.log"; then
-        patternPer=$(jq -r '.results[0].median | . * 1000 * 1000 / 1000 | round / 1000' \
+        # Seconds for 1000 puzzles, times 1000 for milliseconds, over 1000 puzzles.
+        patternPer=$(jq -r '.results[0].median * 1000 / 1000 | . * 1000 | round / 1000' \
           "$work/pattern-solve.json")
       else
         patternPer=n/a
