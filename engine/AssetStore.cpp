@@ -128,6 +128,10 @@ std::optional<std::vector<uint8_t>> AssetStore::LoadBytes(std::string_view path)
     return file ? Files::ReadAllBytes(*file) : std::nullopt;
 }
 
+std::optional<fs::path> AssetStore::FilePath(std::string_view path) {
+    return Locate(path, {""});
+}
+
 void AssetStore::ClearCache() {
     GetState().textures.clear();
 }

@@ -36,6 +36,9 @@ public:
     static std::optional<std::string> LoadText(std::string_view path);
     // "<path>" as given.
     static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
+    // The file of "<path>" as given, for a reader that takes only part of it (a sound's headers);
+    // empty, with the same warning as LoadBytes, when there is none.
+    static std::optional<std::filesystem::path> FilePath(std::string_view path);
 
     // Drops the cached textures; holders keep theirs, the next load reads the file again.
     static void ClearCache();

@@ -116,7 +116,9 @@ int RunHeadless(const LaunchOptions& options, const Launcher::Application& app) 
 }
 
 int RunWindow(const LaunchOptions& options, const Launcher::Application& app) {
-    InstalledAudio audio(std::make_shared<SdlAudio>());
+    // The mixer loads once the first frame is on the screen: it takes longer than a frame.
+    auto sdlAudio = std::make_shared<SdlAudio>(SdlAudio::Opening::Later);
+    InstalledAudio audio(sdlAudio);
     SdlHost::Options hostOptions;
     hostOptions.title = app.name;
     hostOptions.size = options.size;
@@ -130,6 +132,7 @@ int RunWindow(const LaunchOptions& options, const Launcher::Application& app) {
             if (!host.WaitForFrameDue())
                 continue;
             host.Step();
+            sdlAudio->Open();
             screenshot.Check();
         }
         return 0;
@@ -150,6 +153,7 @@ int RunWindow(const LaunchOptions& options, const Launcher::Application& app) {
         if (!host.WaitForFrameDue(1.0 / 60))
             continue;
         host.Step();
+        sdlAudio->Open();
         screenshot.Check();
     }
     return 0;

@@ -1,10 +1,17 @@
 // The audio backend over SDL2_mixer. Each player gets a mixer channel of its own for its clip, so
 // two players can sound at once and cross-fade; one-shots take any free channel of the shared
-// ones. Clips are decoded (WAV or Ogg Vorbis) on their first play and kept while the clip lives;
-// a decoded clip costs its full PCM size in memory.
+// ones. A player's clip of plain PCM WAV is streamed from its file (or bytes) a little ahead of
+// the device, so music costs a few kilobytes however long it is; other clips, and every one-shot,
+// are decoded whole on their first play and kept while the clip lives.
 //
-// When the device cannot be opened (no sound card, as on CI) the backend logs one warning and
-// stays silent; players behave the same either way. One SdlAudio at a time owns the mixer.
+// SDL2_mixer is loaded when the device is opened, not when the program starts: the library and
+// the codecs it pulls in take longer to load than a frame. With Opening::Later a host can show its
+// first frame before paying for that; until Open, calls are remembered (which players play or
+// are paused) and one-shots are dropped, and Open starts the clips that are still playing.
+//
+// When the library or the device cannot be had (no sound card, as on CI) the backend logs one
+// warning and stays silent; players behave the same either way. One SdlAudio at a time owns the
+// mixer.
 #pragma once
 
 #include <memory>
@@ -15,11 +22,15 @@ namespace engine {
 
 class SdlAudio final : public IAudioBackend {
 public:
-    SdlAudio();
+    enum class Opening { Now, Later };
+
+    explicit SdlAudio(Opening opening = Opening::Now);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
+    // Loads the mixer and opens the device the first time; does nothing after that.
+    void Open();
     // The device is open and sounds are heard.
     bool IsOpen() const;
 

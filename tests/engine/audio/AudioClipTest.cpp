@@ -80,6 +80,78 @@ TEST(AudioClipTest, OggVorbisLengthComesFromTheLastPage) {
     EXPECT_NEAR(clip->length(), 0.5, 1e-3);
 }
 
+// A WAV of 0.25 s at 8000 Hz, mono, with this format tag and sample size; `extensible` wraps the
+// tag in WAVE_FORMAT_EXTENSIBLE's sub-format as newer writers do.
+std::vector<uint8_t> WavOfFormat(uint16_t tag, int bits, bool extensible = false) {
+    std::vector<uint8_t> wav = WavBytes(0.25);
+    const uint32_t blockAlign = static_cast<uint32_t>(bits / 8);
+    wav[20] = static_cast<uint8_t>(extensible ? 0xFE : tag);
+    wav[21] = static_cast<uint8_t>(extensible ? 0xFF : tag >> 8);
+    PutU32(wav, 28, 8000 * blockAlign);
+    wav[32] = static_cast<uint8_t>(blockAlign);
+    wav[34] = static_cast<uint8_t>(bits);
+    const uint32_t dataSize = 2000 * blockAlign;
+    wav.resize(44 + dataSize);
+    PutU32(wav, 40, dataSize);
+    if (extensible) {
+        // cbSize, valid bits, channel mask, then the sub-format GUID, whose first two bytes are
+        // the plain tag.
+        std::vector<uint8_t> extra(24, 0);
+        extra[0] = 22;
+        extra[2] = static_cast<uint8_t>(bits);
+        extra[8] = static_cast<uint8_t>(tag);
+        extra[9] = static_cast<uint8_t>(tag >> 8);
+        wav.insert(wav.begin() + 36, extra.begin(), extra.end());
+        PutU32(wav, 16, 40);
+    }
+    PutU32(wav, 4, static_cast<uint32_t>(wav.size() - 8));
+    return wav;
+}
+
+TEST(AudioClipTest, PlainPcmWavSaysWhereItsSamplesAre) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool streamable;
+        int bits;
+        bool isFloat;
+        uint64_t dataOffset;
+    };
+    const std::vector<Case> cases = {
+        {"16-bit", WavOfFormat(1, 16), true, 16, false, 44},
+        {"8-bit", WavOfFormat(1, 8), true, 8, false, 44},
+        {"32-bit", WavOfFormat(1, 32), true, 32, false, 44},
+        {"float", WavOfFormat(3, 32), true, 32, true, 44},
+        {"extensible 16-bit", WavOfFormat(1, 16, true), true, 16, false, 68},
+        {"24-bit", WavOfFormat(1, 24), false, 0, false, 0},
+        {"64-bit float", WavOfFormat(3, 64), false, 0, false, 0},
+        {"ADPCM", WavOfFormat(2, 16), false, 0, false, 0},
+        {"Ogg Vorbis", ToneOgg(), false, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto clip = AudioClip::FromBytes(c.name, c.bytes);
+        ASSERT_NE(clip, nullptr);
+        ASSERT_EQ(clip->pcm().has_value(), c.streamable);
+        if (!c.streamable)
+            continue;
+        EXPECT_NEAR(clip->length(), 0.25, 1e-3);
+        EXPECT_EQ(clip->pcm()->bitsPerSample, c.bits);
+        EXPECT_EQ(clip->pcm()->isFloat, c.isFloat);
+        EXPECT_EQ(clip->pcm()->dataOffset, c.dataOffset);
+        EXPECT_EQ(clip->pcm()->dataSize, 2000u * static_cast<uint64_t>(c.bits / 8));
+    }
+}
+
+TEST(AudioClipTest, ACutPcmWavStreamsOnlyWhatIsThere) {
+    std::vector<uint8_t> wav = WavBytes(1.0);
+    wav.resize(44 + 8001);
+    auto clip = AudioClip::FromBytes("cut", wav);
+    ASSERT_NE(clip, nullptr);
+    ASSERT_TRUE(clip->pcm());
+    EXPECT_EQ(clip->pcm()->dataSize, 8001u);
+}
+
 TEST(AudioClipTest, DamagedFilesGiveNoClipAndOneWarning) {
     std::vector<uint8_t> noFormat = WavBytes(0.1);
     noFormat[12] = 'x';  // "fmt " becomes an unknown chunk, so the data comes without a format
@@ -153,6 +225,46 @@ TEST_F(AudioClipLoadTest, LoadsWavOrOggByThePathWithoutExtension) {
     ASSERT_NE(tone, nullptr);
     EXPECT_EQ(tone->format(), AudioClip::Format::OggVorbis);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+TEST_F(AudioClipLoadTest, ALoadedClipKeepsItsFileNotItsBytes) {
+    // Music far longer than the headers: only they are read, and the clip holds no samples.
+    engine::Files::WriteAllBytesAtomic(root / "Sounds/music.wav", WavBytes(30, 22050));
+    engine::Files::WriteAllBytesAtomic(root / "Sounds/long.ogg", ToneOgg());
+    struct Case {
+        const char* path;
+        const char* file;
+        float length;
+    };
+    for (const Case& c : {Case{"Sounds/music", "Sounds/music.wav", 30},
+                          Case{"Sounds/long", "Sounds/long.ogg", 0.5f}}) {
+        SCOPED_TRACE(c.path);
+        auto clip = AudioClip::Load(c.path);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_TRUE(clip->bytes().empty());
+        EXPECT_EQ(clip->file(), root / c.file);
+        EXPECT_NEAR(clip->length(), c.length, 1e-3);
+    }
+    auto fromBytes = AudioClip::FromBytes("made", WavBytes(0.1));
+    ASSERT_NE(fromBytes, nullptr);
+    EXPECT_TRUE(fromBytes->file().empty());
+    EXPECT_FALSE(fromBytes->bytes().empty());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+TEST_F(AudioClipLoadTest, ADamagedFileIsAWarningAtLoad) {
+    std::vector<uint8_t> cut = ToneOgg();
+    cut.resize(20);
+    engine::Files::WriteAllBytesAtomic(root / "Sounds/cut.ogg", cut);
+    engine::Files::WriteAllBytesAtomic(root / "Sounds/text.wav",
+                                       std::vector<uint8_t>{'n', 'o', 'p', 'e'});
+    for (const char* path : {"Sounds/cut", "Sounds/text"}) {
+        SCOPED_TRACE(path);
+        log.lines.clear();
+        EXPECT_EQ(AudioClip::Load(path), nullptr);
+        ASSERT_EQ(log.Count(LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains(path));
+    }
 }
 
 TEST_F(AudioClipLoadTest, AMissingSoundOrAPathOutOfTheFolderIsAWarning) {

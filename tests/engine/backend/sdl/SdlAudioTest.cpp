@@ -4,10 +4,14 @@
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "engine/AssetStore.h"
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/audio/Audio.h"
@@ -15,6 +19,7 @@
 #include "tests/engine/audio/ToneOgg.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/WavBytes.h"
 
 namespace {
@@ -200,6 +205,192 @@ TEST(SdlAudioFallbackTest, WithoutADeviceOneWarningAndSilence) {
     }
     engine::Audio::Install(nullptr);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+// Opening later: the mixer is not loaded until Open, and what was asked before then is kept.
+class SdlAudioLaterTest : public testing::Test {
+protected:
+    SdlAudioLaterTest() { engine::Audio::Install(audio); }
+    ~SdlAudioLaterTest() override {
+        engineOwner.reset();
+        engine::Audio::Install(nullptr);
+    }
+
+    AudioSource* Player(const char* name, double seconds, bool loop) {
+        auto* source = engine::GameObject::Create(name)->AddComponent<AudioSource>();
+        source->SetClip(SilentClip(name, seconds));
+        source->loop = loop;
+        return source;
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            engineOwner->Frame(1.0 / 60, nullptr);
+    }
+
+    testing_support::ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
+    testing_support::LogCapture log;
+    std::shared_ptr<engine::SdlAudio> audio =
+        std::make_shared<engine::SdlAudio>(engine::SdlAudio::Opening::Later);
+    std::unique_ptr<engine::Engine> engineOwner = std::make_unique<engine::Engine>();
+};
+
+TEST_F(SdlAudioLaterTest, OpenStartsWhatStillPlaysAndKeepsWhatIsPaused) {
+    AudioSource* music = Player("Music", 30, true);
+    AudioSource* paused = Player("Paused", 30, true);
+    AudioSource* stopped = Player("Stopped", 30, true);
+    AudioSource* ended = Player("Ended", 0.05, false);
+    AudioSource* released = Player("Released", 30, true);
+    for (AudioSource* source : {music, paused, stopped, ended, released})
+        source->Play();
+    paused->Pause();
+    stopped->Stop();
+    music->PlayOneShot(music->clip());
+    engine::GameObject::Destroy(released->gameObject());
+    Frames(6);
+    EXPECT_FALSE(audio->IsOpen());
+
+    audio->Open();
+    ASSERT_TRUE(audio->IsOpen());
+    // The music and the paused player; not the stopped one, the clip whose length has passed,
+    // the released player or the one-shot from before.
+    EXPECT_EQ(Mixer::Playing(), 2);
+    EXPECT_EQ(Mixer::Paused(), 1);
+    paused->UnPause();
+    EXPECT_EQ(Mixer::Paused(), 0);
+
+    audio->Open();
+    EXPECT_EQ(Mixer::Playing(), 2) << "a second Open changes nothing";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+TEST_F(SdlAudioLaterTest, AfterOpenItPlaysAsABackendOpenedAtOnce) {
+    audio->Open();
+    AudioSource* source = Player("Player", 30, true);
+    source->Play();
+    source->PlayOneShot(source->clip());
+    EXPECT_EQ(Mixer::Playing(), 2);
+}
+
+TEST(SdlAudioMissingFileTest, ALoadedClipWhoseFileWentAwayWarnsOnceAndIsSilent) {
+    testing_support::ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
+    testing_support::TempFolder folder;
+    std::filesystem::create_directories(folder / "Sounds");
+    engine::Files::WriteAllBytesAtomic(folder / "Sounds/music.wav", testing_support::WavBytes(2));
+    engine::Files::WriteAllBytesAtomic(folder / "Sounds/click.wav", testing_support::WavBytes(0.1));
+    engine::AssetStore::SetRoot(folder.Path());
+    auto music = engine::AudioClip::Load("Sounds/music");
+    auto click = engine::AudioClip::Load("Sounds/click");
+    engine::AssetStore::SetRoot({});
+    ASSERT_NE(music, nullptr);
+    ASSERT_NE(click, nullptr);
+    std::filesystem::remove(folder / "Sounds/music.wav");
+    std::filesystem::remove(folder / "Sounds/click.wav");
+
+    testing_support::LogCapture log;
+    auto audio = std::make_shared<engine::SdlAudio>();
+    engine::Audio::Install(audio);
+    {
+        engine::Engine engine;
+        auto* source = engine::GameObject::Create("Player")->AddComponent<AudioSource>();
+        source->SetClip(music);
+        source->Play();
+        source->Play();
+        source->PlayOneShot(click);
+        source->PlayOneShot(click);
+        EXPECT_EQ(Mixer::Playing(), 0);
+        EXPECT_TRUE(source->isPlaying()) << "the player keeps its state on the frame clock";
+    }
+    engine::Audio::Install(nullptr);
+    // One for the streamed music, one for the decoded click.
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+    EXPECT_TRUE(log.Contains("Sounds/music"));
+    EXPECT_TRUE(log.Contains("Sounds/click"));
+}
+
+// SDL's disk driver writes what the device plays into a file, here much faster than real time,
+// so a test can hear what a streamed clip sends: the device's own format, 16-bit stereo.
+class SdlAudioDiskTest : public testing::Test {
+protected:
+    SdlAudioDiskTest() { engine::Audio::Install(audio); }
+    ~SdlAudioDiskTest() override {
+        engineOwner.reset();
+        engine::Audio::Install(nullptr);
+    }
+
+    // A clip of one steady, loud sample value.
+    static std::shared_ptr<engine::AudioClip> Steady(double seconds) {
+        std::vector<uint8_t> wav = testing_support::WavBytes(seconds);
+        for (size_t at = 44; at + 1 < wav.size(); at += 2) {
+            wav[at] = 0x00;
+            wav[at + 1] = 0x40;
+        }
+        return engine::AudioClip::FromBytes("steady", wav);
+    }
+
+    // Waits until the device has written `seconds` of sound, and gives its frames that are not
+    // silent.
+    size_t HeardFrames(double seconds) {
+        Uint16 format = 0;
+        int frequency = 0, channels = 0;
+        if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || format != AUDIO_S16SYS)
+            return 0;
+        const auto wanted = static_cast<uintmax_t>(seconds * frequency) * channels * 2;
+        for (int i = 0; i < 2000; ++i) {
+            std::error_code ignored;
+            if (std::filesystem::file_size(output, ignored) >= wanted)
+                break;
+            SDL_Delay(2);
+        }
+        auto bytes = engine::Files::ReadAllBytes(output);
+        if (!bytes)
+            return 0;
+        size_t heard = 0;
+        const size_t frameBytes = static_cast<size_t>(channels) * 2;
+        for (size_t at = 0; at + frameBytes <= bytes->size(); at += frameBytes) {
+            int16_t left = 0;
+            std::memcpy(&left, bytes->data() + at, 2);
+            heard += left != 0 ? 1 : 0;
+        }
+        return heard;
+    }
+    static int Frequency() {
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&frequency, &format, &channels);
+        return frequency;
+    }
+
+    testing_support::TempFolder folder;
+    const std::filesystem::path output = folder / "device.raw";
+    testing_support::ScopedEnv driver{"SDL_AUDIODRIVER", "disk"};
+    testing_support::ScopedEnv file{"SDL_DISKAUDIOFILE", output.string()};
+    testing_support::ScopedEnv delay{"SDL_DISKAUDIODELAY", "1"};
+    testing_support::LogCapture log;
+    std::shared_ptr<engine::SdlAudio> audio = std::make_shared<engine::SdlAudio>();
+    std::unique_ptr<engine::Engine> engineOwner = std::make_unique<engine::Engine>();
+};
+
+TEST_F(SdlAudioDiskTest, AStreamedClipSoundsForItsLengthOnce) {
+    ASSERT_TRUE(audio->IsOpen());
+    AudioSource* source = engine::GameObject::Create("Player")->AddComponent<AudioSource>();
+    source->SetClip(Steady(0.1));
+    source->Play();
+    const size_t heard = HeardFrames(0.6);
+    const double expected = 0.1 * Frequency();
+    EXPECT_NEAR(static_cast<double>(heard), expected, expected * 0.05);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+TEST_F(SdlAudioDiskTest, ALoopingStreamedClipRunsOnIntoItsStart) {
+    ASSERT_TRUE(audio->IsOpen());
+    AudioSource* source = engine::GameObject::Create("Player")->AddComponent<AudioSource>();
+    source->loop = true;
+    source->SetClip(Steady(0.1));
+    source->Play();
+    // Far more than one pass, with no silent gap at the seams.
+    const size_t heard = HeardFrames(0.6);
+    EXPECT_GT(static_cast<double>(heard), 0.4 * Frequency());
+    source->Stop();
 }
 
 }  // namespace
