@@ -76,6 +76,9 @@ void SdlRenderer::FillRect(const Rect& dst, Color color) {
     if (c.a == 0)
         return;
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    // An opaque fill blended gives exactly the unblended pixels, and the software renderer
+    // blends a pixel about three times slower than it writes one.
+    SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_Rect rect{r.x, r.y, r.w, r.h};
     SDL_RenderFillRect(renderer, &rect);
 }
