@@ -150,8 +150,11 @@ TEST_F(FullDiskTest, IsToldOnceKeepsEverySaveAndSavesAgainOnceThereIsRoom) {
     BootToMain();
     // Quitting saved the application save as it was in memory, from the last round.
     EXPECT_EQ(SaveMgr::Instance().appSaveData.backgroundTextureIndex, 0);
+    // What could not be saved stayed in memory and reached the file with the first save that
+    // worked.
+    EXPECT_TRUE(NonogramMgr::Instance()->IsCompleteStage("5_round2"));
     EXPECT_TRUE(NonogramMgr::Instance()->IsCompleteStage("5_round9"));
-    EXPECT_FALSE(NonogramMgr::Instance()->IsCompleteStage("5_round2"));
+    EXPECT_FALSE(NonogramMgr::Instance()->IsCompleteStage("5_round10"));
 }
 
 TEST_F(FullDiskTest, ADataFolderThatCannotBeMadeIsOneWarningAndTheGameRuns) {
