@@ -141,7 +141,10 @@ GameObject* CapFace(GameObject* parent, std::string name, float left, float top,
 constexpr float CAP_LIFT = 2;
 
 engine::Text* CapLabel(GameObject* cap, std::string text, float size) {
+    // Shorter by the lip and sitting on it: the name's centre rises while its box stays inside the
+    // face.
     UiRect place = UiRect::Fill();
+    place.size.y = -2 * CAP_LIFT;
     place.position = {0, CAP_LIFT};
     engine::Text* label =
         Kit::Label(cap, "Label", std::move(text), place, size, Theme::ON_SECONDARY);
