@@ -210,7 +210,13 @@ TEST(SdlAudioFallbackTest, WithoutADeviceOneWarningAndSilence) {
 // Opening later: the mixer is not loaded until Open, and what was asked before then is kept.
 class SdlAudioLaterTest : public testing::Test {
 protected:
-    SdlAudioLaterTest() { engine::Audio::Install(audio); }
+    SdlAudioLaterTest() {
+        // SDL_mixer stores a pause as the SDL clock's reading and takes 0 as "not paused", and the
+        // clock reads 0 for the first millisecond of a process that has not used SDL before.
+        while (SDL_GetTicks() == 0)
+            SDL_Delay(1);
+        engine::Audio::Install(audio);
+    }
     ~SdlAudioLaterTest() override {
         engineOwner.reset();
         engine::Audio::Install(nullptr);
