@@ -1,11 +1,13 @@
 #include "engine/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -65,11 +67,47 @@ fs::path FolderOf(const fs::path& path) {
     return folder.empty() ? fs::path(".") : folder;
 }
 
+std::string TemporaryPrefixFor(const fs::path& path) {
+    return "." + path.filename().string() + ".tmp-";
+}
+
 fs::path TemporaryPathFor(const fs::path& path) {
     static std::atomic<unsigned> counter{0};
-    std::string name = "." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(counter++);
-    return FolderOf(path) / name;
+    return FolderOf(path) / (TemporaryPrefixFor(path) + std::to_string(::getpid()) + "-" +
+                             std::to_string(counter++));
+}
+
+// Creates a temporary file for path. A kill in the middle of a write leaves its temporary file
+// behind, and a later run can get the same process id (a container starts the game with the same
+// one every time), so a taken name moves on to the next one instead of failing the save.
+int CreateTemporaryFor(const fs::path& path, fs::path& temp) {
+    constexpr int ATTEMPTS = 1000;
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+        temp = TemporaryPathFor(path);
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// Removes the temporary files of path left by runs that were killed inside a write: those of
+// process ids that no longer run. Those of running processes, this one included, may be in use.
+void RemoveLeftoverTemporaries(const fs::path& path) {
+    const std::string prefix = TemporaryPrefixFor(path);
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(FolderOf(path), error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix))
+            continue;
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        pid_t pid = 0;
+        const auto [end, fault] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+        if (fault != std::errc() || end == rest.data() + rest.size() || *end != '-')
+            continue;
+        if (pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH)
+            ::unlink(entry.path().c_str());
+    }
 }
 
 std::string UtcStamp() {
@@ -147,13 +185,13 @@ std::optional<std::string> Files::ReadAllText(const fs::path& path, std::uintmax
 }
 
 void Files::WriteAllBytesAtomic(const fs::path& path, std::span<const uint8_t> bytes) {
-    fs::path temp = TemporaryPathFor(path);
+    fs::path temp;
     auto fail = [&](const std::string& step, int error) {
         ::unlink(temp.c_str());
         throw FileWriteError(
             path, error, "Cannot write " + path.string() + " (" + step + "): " + ErrnoText(error));
     };
-    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    FileDescriptor fd(CreateTemporaryFor(path, temp));
     if (fd.Get() < 0) {
         // Nothing was created, so there is nothing to remove.
         int error = errno;
@@ -174,6 +212,7 @@ void Files::WriteAllBytesAtomic(const fs::path& path, std::span<const uint8_t> b
     FileDescriptor folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.Get() >= 0)
         ::fsync(folder.Get());
+    RemoveLeftoverTemporaries(path);
 }
 
 void Files::WriteAllTextAtomic(const fs::path& path, std::string_view text) {

@@ -1,6 +1,7 @@
 #include "engine/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -78,6 +79,50 @@ TEST(Files, FailedWriteLeavesTheOldContentAndNoTemporaryFile) {
     EXPECT_TRUE(fs::is_directory(folder / "taken"));
     EXPECT_EQ(Files::ReadAllText(folder / "taken" / "inside"), "old");
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"taken"});
+}
+
+// What a kill inside a write leaves: the temporary file of a run that is gone.
+std::string Leftover(const std::string& file, pid_t pid, int counter) {
+    return "." + file + ".tmp-" + std::to_string(pid) + "-" + std::to_string(counter);
+}
+
+pid_t DeadProcessId() {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(Files, TemporaryNamesTakenByAnEarlierRunOfTheSameProcessIdDoNotFailTheSave) {
+    TempFolder folder;
+    // The next names this process would take, as a killed run with the same id left them.
+    Files::WriteAllTextAtomic(folder / "save.dat", "first");
+    for (int counter = 0; counter < 200; ++counter)
+        Put(folder / Leftover("save.dat", ::getpid(), counter), "half");
+    Files::WriteAllTextAtomic(folder / "save.dat", "second");
+    EXPECT_EQ(Files::ReadAllText(folder / "save.dat"), "second");
+}
+
+TEST(Files, ASaveRemovesTheTemporaryFilesOfKilledRunsOnly) {
+    TempFolder folder;
+    const pid_t dead = DeadProcessId();
+    const std::vector<std::string> kept = {
+        Leftover("save.dat", ::getpid(), 999999),  // this run's: it may be writing
+        Leftover("save.dat", ::getppid(), 0),      // a running process's
+        Leftover("other.dat", dead, 0),            // another file's
+        ".save.dat.tmp-x-1",                       // not one of ours
+        "save.dat",
+    };
+    Put(folder / Leftover("save.dat", dead, 3), "half");
+    for (const std::string& name : kept) {
+        if (name != "save.dat")
+            Put(folder / name, "half");
+    }
+    Files::WriteAllTextAtomic(folder / "save.dat", "new");
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(folder.Path()), expected);
 }
 
 TEST(Files, WriteIntoAMissingFolderThrowsWithTheReason) {
