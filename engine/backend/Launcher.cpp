@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <exception>
 #include <iostream>
@@ -141,16 +142,22 @@ int RunWindow(const LaunchOptions& options, const Launcher::Application& app) {
     Driver driver(host, std::cout);
     driver.afterFrame = [&screenshot] { screenshot.Check(); };
     LineReader lines(STDIN_FILENO);
+    // Commands come in bursts: while they come, the next one is read within a refresh period;
+    // once the caller has been quiet for a second, a quarter of a second is soon enough, and the
+    // idle game then wakes four times a second instead of sixty.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastCommand = Clock::now();
     while (!driver.Done() && !lines.Ended()) {
         while (auto line = lines.Next()) {
+            lastCommand = Clock::now();
             if (!driver.Execute(*line))
                 break;
         }
         if (driver.Done())
             break;
         host.WaitWhileHidden();
-        // Never long, so that the next command is read soon.
-        if (!host.WaitForFrameDue(1.0 / 60))
+        const bool quiet = Clock::now() - lastCommand > std::chrono::seconds(1);
+        if (!host.WaitForFrameDue(quiet ? 0.25 : 1.0 / 60))
             continue;
         host.Step();
         sdlAudio->Open();
