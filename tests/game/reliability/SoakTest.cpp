@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "tests/support/GameProcess.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 
 namespace Quillfen::Palomir {
@@ -35,11 +36,20 @@ using testing_support::GameProcess;
 constexpr auto ANSWER_TIMEOUT = 120s;
 constexpr int WIDTH = 270;
 constexpr int HEIGHT = 480;
-// Growth allowed between the end of the warm-up and the end: the sanitizer's quarantine holds
-// freed blocks back until it is full, and the heap keeps pages it has once touched, so a few
-// megabytes come and go with what happens to be on screen; a leak of a texture or a scene per
-// visit would pass this within a minute.
+// Growth allowed between the end of the warm-up and the end: the heap keeps pages it has once
+// touched, so a few megabytes come and go with what happens to be on screen; a leak of a texture
+// or a scene per visit would pass this within a minute.
 constexpr long RSS_GROWTH_LIMIT_KB = 24 * 1024;
+// AddressSanitizer holds freed blocks back (256 MiB by default) to catch late use, and filling
+// that quarantine grows the game by tens of megabytes a minute, more than any leak would. The game
+// keeps a small one, so use soon after a free is still caught while its memory stays comparable.
+constexpr const char* SANITIZER_QUARANTINE = "quarantine_size_mb=8";
+
+std::string GameSanitizerOptions() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    std::string joined = options != nullptr ? options : "";
+    return joined + (joined.empty() ? "" : ":") + SANITIZER_QUARANTINE;
+}
 
 struct Button {
     std::string path;
@@ -212,14 +222,15 @@ TEST(SoakTest, RandomPlayForMinutesNeitherCrashesNorLeaksNorGrows) {
     testing_support::TempFolder scratch;
     const fs::path logFile = scratch / "game.log";
     fs::create_directories(scratch / "data");
+    const testing_support::ScopedEnv sanitizer("ASAN_OPTIONS", GameSanitizerOptions());
     GameProcess game({"--headless", "--driver", "--dev-keys", "--size",
                       std::to_string(WIDTH) + "x" + std::to_string(HEIGHT), "--data-dir",
                       (scratch / "data").string()},
                      logFile);
     Player player(game, seed);
     const double total = minutes * 60;
-    // The first minute warms up (pictures, pools, fonts and the sanitizer's quarantine); a
-    // short run warms up for its first third.
+    // The first minute warms up (pictures, pools, fonts); a short run warms up for its first
+    // third.
     const double warmUp = std::min(60.0, total / 3);
     long warmKb = 0;
     const auto started = std::chrono::steady_clock::now();
