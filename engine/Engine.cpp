@@ -231,6 +231,7 @@ void Engine::ProcessDestroys() {
             c->InternalDestroyed();
             GameObject* owner = c->gameObject();
             std::erase_if(owner->components, [c](auto& p) { return p.get() == c; });
+            owner->ForgetLookups();
         }
         std::vector<Weak<GameObject>> objects;
         objects.swap(destroyObjects);

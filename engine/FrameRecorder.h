@@ -1,13 +1,18 @@
-// A renderer that keeps a frame's drawing back until the frame is whole, then passes it on to its
-// target only when it differs from the last frame passed on, so a screen where nothing changed is
-// neither drawn nor shown again. Pictures count by texture id, version and filter, text by its
-// characters and style; everything else by value.
+// A renderer that keeps a frame's drawing back until the frame is whole, then passes on to its
+// target only what differs from the last frame passed on: nothing when nothing changed, and
+// otherwise the whole frame again, clipped to the few rectangles where a drawing call differs,
+// or all of it when those cover most of the screen. Pictures count by texture id, version and
+// filter, text by its characters and style; everything else by value.
+//
+// Repainting a part relies on the target drawing every pixel inside a clip as it would without
+// one (SdlRenderer does) and keeping its picture between frames.
 //
 // A frame is what was drawn since the last Flush. The textures it draws must live until that
 // Flush: Engine::Frame flushes right after drawing, within the frame. Recording reuses its
 // buffers, so a frame allocates nothing once they have grown to the screen's size.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,19 +23,33 @@ namespace engine {
 
 class FrameRecorder final : public IRenderer {
 public:
-    explicit FrameRecorder(IRenderer& target) : target(target) {}
+    // At most this many separate rectangles are repainted; more are merged.
+    static constexpr size_t MAX_REPAINTS = 4;
 
-    // Ends the frame: draws it into the target when it differs from the last frame drawn there,
-    // or after Invalidate. Returns whether it did.
+    // Whether the target still holds the last frame's pixels when the next one starts: a
+    // software surface does, a swapped GPU back buffer need not. Parts are repainted only when
+    // it does; otherwise a frame that changed is drawn whole.
+    enum class TargetPixels { Kept, Lost };
+
+    explicit FrameRecorder(IRenderer& target, TargetPixels pixels = TargetPixels::Kept)
+        : target(target), pixels(pixels) {}
+
+    // Ends the frame: draws what changed since the last frame drawn into the target, or the
+    // whole frame after Invalidate. Returns whether anything was drawn.
     bool Flush();
     // The target's picture is lost (a window exposed or resized): the next frame goes through.
     void Invalidate() { invalid = true; }
+    // The pixels the last Flush drew: the screen's after a whole frame, 0 when nothing changed.
+    int64_t RepaintedArea() const { return repaintedArea; }
 
     Vector2Int OutputSize() const override { return target.OutputSize(); }
     void Clear(Color color) override;
     void FillRect(const Rect& dst, Color color) override;
     void DrawTexture(const Texture& texture, const Rect& src, const Rect& dst, Color tint) override;
     void DrawText(std::string_view text, const TextStyle& style, const Rect& box) override;
+    Rect TextBounds(std::string_view text, const TextStyle& style, const Rect& box) override {
+        return target.TextBounds(text, style, box);
+    }
     void PushClip(const Rect& clip) override;
     void PopClip() override;
     // Shows the target's frame when the last Flush drew one; otherwise what is shown stays.
@@ -50,25 +69,42 @@ private:
         TextStyle style;
         size_t textStart = 0;
         size_t textLength = 0;
+        RectInt clip;  // the pixels the clips pushed before it leave, whole pixels outward
     };
     struct Recording {
         std::vector<Command> commands;
         std::string text;  // the characters of every DrawText, one after the other
+        std::vector<RectInt> clips;
+        bool balanced = true;  // no PopClip without its PushClip
 
         std::string_view TextOf(const Command& c) const {
             return std::string_view(text).substr(c.textStart, c.textLength);
         }
-        bool operator==(const Recording& other) const;
         void Clear() {
             commands.clear();
             text.clear();
+            clips.clear();
+            balanced = true;
         }
     };
 
+    void Record(Command c);
+    bool Same(const Command& a, const Command& b) const;
+    // The pixels a command of `recording` can change.
+    RectInt AreaOf(const Recording& recording, const Command& c);
+    void AddRepaint(RectInt area);
+    // Whether the repaints are known and small enough to draw instead of the whole frame.
+    bool FindRepaints();
     void Replay(const Recording& recording);
+    void Replay(const Recording& recording, const Command& c);
 
     IRenderer& target;
+    TargetPixels pixels;
     Recording current, shown;
+    std::vector<RectInt> repaints;
+    std::vector<RectInt> areas;  // of the current recording's commands, while repainting
+    RectInt screen;
+    int64_t repaintedArea = 0;
     bool invalid = true;
     bool drawn = false;
 };

@@ -52,6 +52,7 @@ void GameObject::Destroy(Component* component) {
     if (component == nullptr || component->IsDestroying())
         return;
     component->MarkDestroying();
+    component->gameObject()->ForgetLookups();
     Engine::Current().QueueDestroy(component);
 }
 
@@ -74,6 +75,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     raw->owner = this;
     raw->behaviour = dynamic_cast<Behaviour*>(raw);
     components.push_back(std::move(component));
+    ForgetLookups();
     if (isActiveInHierarchy) {
         raw->InternalAwake();
         if (isActiveInHierarchy && !raw->IsDestroying())

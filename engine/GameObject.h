@@ -60,15 +60,27 @@ public:
         Attach(std::move(component));
         return raw;
     }
+    // The first component that is a T and is not being destroyed. The answer for each T, none
+    // included, is remembered until the components change: layout and input ask every object
+    // the same questions every frame, and a failing dynamic_cast compares type names.
     template <typename T>
     T* GetComponent() const {
+        const void* const type = &lookupTag<T>;
+        for (const Lookup& lookup : lookups) {
+            if (lookup.type == type)
+                return static_cast<T*>(lookup.found);
+        }
+        T* found = nullptr;
         for (auto& c : components) {
             if (c->IsDestroying())
                 continue;
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                return t;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                found = t;
+                break;
+            }
         }
-        return nullptr;
+        lookups.push_back({type, found});
+        return found;
     }
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -107,6 +119,17 @@ private:
     friend class Engine;
     friend class Scene;
 
+    struct Lookup {
+        const void* type;
+        void* found;
+    };
+    // One address per type asked for.
+    template <typename T>
+    static constexpr char lookupTag = 0;
+
+    // The components changed: what GetComponent remembered may be wrong.
+    void ForgetLookups() const { lookups.clear(); }
+
     GameObject(std::string objectName, Scene* scene);
 
     void Attach(std::unique_ptr<Component> component);
@@ -121,6 +144,7 @@ private:
 
     RectTransform rectTransform{*this};
     std::vector<std::unique_ptr<Component>> components;
+    mutable std::vector<Lookup> lookups;
     std::vector<std::unique_ptr<GameObject>> children;
     GameObject* parentObject = nullptr;
     Scene* owningScene = nullptr;

@@ -45,6 +45,9 @@ public:
                              Color tint) = 0;
     // Draws UTF-8 text laid out inside `box`.
     virtual void DrawText(std::string_view text, const TextStyle& style, const Rect& box) = 0;
+    // Where DrawText would put the pixels of that text: its rendered size, placed in `box` by
+    // the alignment, which may reach out of the box.
+    virtual Rect TextBounds(std::string_view text, const TextStyle& style, const Rect& box) = 0;
     // Clips drawing to the intersection of every pushed rectangle.
     virtual void PushClip(const Rect& clip) = 0;
     virtual void PopClip() = 0;

@@ -33,6 +33,7 @@ public:
     void DrawText(std::string_view text, const TextStyle&, const Rect&) override {
         calls.push_back("text " + std::string(text));
     }
+    Rect TextBounds(std::string_view, const TextStyle&, const Rect& box) override { return box; }
     void PushClip(const Rect&) override { calls.push_back("push"); }
     void PopClip() override { calls.push_back("pop"); }
     void Present() override { calls.push_back("present"); }

@@ -9,6 +9,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Files.h"
 #include "engine/Fonts.h"
+#include "engine/FrameRecorder.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Png.h"
 #include "engine/ScreenCapture.h"
@@ -77,10 +78,12 @@ void HeadlessHost::MakeTarget(Vector2Int newSize) {
     softwareRenderer = newRenderer;
     size = newSize;
     sdlRenderer = std::make_unique<SdlRenderer>(softwareRenderer, sdlFonts);
+    recorder = std::make_unique<FrameRecorder>(*sdlRenderer);
     engineInstance->screenSize = size;
 }
 
 void HeadlessHost::DropTarget() {
+    recorder.reset();
     sdlRenderer.reset();
     if (softwareRenderer != nullptr)
         SDL_DestroyRenderer(softwareRenderer);
@@ -92,9 +95,9 @@ void HeadlessHost::DropTarget() {
 
 void HeadlessHost::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        sdlRenderer->Clear(Color::Black());
-        engineInstance->Frame(options.frameSeconds, sdlRenderer.get());
-        sdlRenderer->Present();
+        recorder->Clear(Color::Black());
+        engineInstance->Frame(options.frameSeconds, *recorder);
+        recorder->Present();
     }
 }
 

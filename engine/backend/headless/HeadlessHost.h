@@ -23,6 +23,7 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class FrameRecorder;
 class SdlFonts;
 class SdlRenderer;
 
@@ -47,7 +48,7 @@ public:
     SdlRenderer& renderer() { return *sdlRenderer; }
     SdlFonts& fonts() { return *sdlFonts; }
 
-    // Runs whole frames of frameSeconds each, drawing every one.
+    // Runs whole frames of frameSeconds each, drawing what changed as a window does.
     void Step(int frames = 1) override;
     // Runs as many frames as it takes for at least `seconds` to pass.
     void Wait(double seconds);
@@ -76,6 +77,7 @@ private:
     SDL_Surface* surface = nullptr;
     SDL_Renderer* softwareRenderer = nullptr;
     std::unique_ptr<SdlRenderer> sdlRenderer;
+    std::unique_ptr<FrameRecorder> recorder;
 };
 
 }  // namespace engine

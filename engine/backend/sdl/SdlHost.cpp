@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/DataFolder.h"
@@ -119,7 +120,11 @@ SdlHost::SdlHost(Options options_)
         throw giveUp(error);
     }
     SDL_RendererInfo info;
+    // Only the software renderer draws into a surface that keeps the last frame, which
+    // repainting just what changed needs.
+    bool keepsPixels = false;
     if (SDL_GetRendererInfo(sdlRenderer, &info) == 0) {
+        keepsPixels = std::string_view(info.name) == "software";
         vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         Log::Info(std::string("Drawing with SDL's ") + info.name + " renderer" +
                   (vsync ? " in step with the display" : ""));
@@ -134,7 +139,9 @@ SdlHost::SdlHost(Options options_)
 
     fonts = std::make_shared<SdlFonts>();
     renderer = std::make_unique<SdlRenderer>(sdlRenderer, fonts);
-    recorder = std::make_unique<FrameRecorder>(*renderer);
+    recorder =
+        std::make_unique<FrameRecorder>(*renderer, keepsPixels ? FrameRecorder::TargetPixels::Kept
+                                                               : FrameRecorder::TargetPixels::Lost);
     if (fonts->HasFaces())
         Fonts::Install(fonts);
     SDL_ShowWindow(window);

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "engine/Log.h"
 #include "engine/backend/sdl/SdlFonts.h"
@@ -45,6 +47,18 @@ SdlRenderer::~SdlRenderer() {
         SDL_DestroyTexture(entry.sdl);
     for (auto& [key, entry] : texts)
         SDL_DestroyTexture(entry.sdl);
+    for (auto& [key, entry] : stretches)
+        SDL_DestroyTexture(entry.sdl);
+}
+
+size_t SdlRenderer::StretchKeyHash::operator()(const StretchKey& key) const {
+    size_t h = std::hash<uint64_t>{}(key.id);
+    for (const uint64_t v : {key.version, static_cast<uint64_t>(key.x),
+                             static_cast<uint64_t>(key.y), static_cast<uint64_t>(key.w),
+                             static_cast<uint64_t>(key.h), static_cast<uint64_t>(key.width),
+                             static_cast<uint64_t>(key.height), static_cast<uint64_t>(key.filter)})
+        h = h * 0x100000001b3ULL ^ std::hash<uint64_t>{}(v);
+    return h;
 }
 
 Vector2Int SdlRenderer::OutputSize() const {
@@ -60,6 +74,18 @@ SdlRenderer::IntRect SdlRenderer::ToScreen(const Rect& r) const {
     return {left, outputHeight - top, right - left, top - bottom};
 }
 
+bool SdlRenderer::Visible(const IntRect& r) const {
+    IntRect area;
+    if (clips.empty()) {
+        const Vector2Int size = OutputSize();
+        area = {0, 0, size.x, size.y};
+    } else {
+        area = clips.back();
+    }
+    return r.x < area.x + area.w && area.x < r.x + r.w && r.y < area.y + area.h &&
+           area.y < r.y + r.h;
+}
+
 void SdlRenderer::Clear(Color color) {
     const Color32 c = Color32::From(color);
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
@@ -73,7 +99,7 @@ void SdlRenderer::FillRect(const Rect& dst, Color color) {
     if (r.w <= 0 || r.h <= 0)
         return;
     const Color32 c = Color32::From(color);
-    if (c.a == 0)
+    if (c.a == 0 || !Visible(r))
         return;
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     // An opaque fill blended gives exactly the unblended pixels, and the software renderer
@@ -139,40 +165,85 @@ SDL_Texture* SdlRenderer::Prepare(const Texture& texture) {
     return entry.sdl;
 }
 
+SDL_Texture* SdlRenderer::Stretched(const Texture& texture, SDL_Texture* upload,
+                                    const IntRect& from, int width, int height, bool make) {
+    const StretchKey key{
+        texture.Id(), texture.Version(),      from.x, from.y, from.w, from.h, width,
+        height,       texture.GetFilterMode()};
+    if (auto it = stretches.find(key); it != stretches.end()) {
+        it->second.lastUsed = frame;
+        return it->second.sdl;
+    }
+    if (!make)
+        return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_TARGET, width, height);
+    if (copy == nullptr)
+        return nullptr;  // drawn stretched directly instead
+    // The texels are copied as they are, alpha included; tint and blending come when the copy
+    // is drawn.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(upload, 255, 255, 255);
+    SDL_SetTextureAlphaMod(upload, 255);
+    const SDL_Rect source{from.x, from.y, from.w, from.h};
+    const bool stretched = SDL_SetRenderTarget(renderer, copy) == 0 &&
+                           SDL_RenderCopy(renderer, upload, &source, nullptr) == 0;
+    SDL_SetRenderTarget(renderer, previous);
+    SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_BLEND);
+    if (!stretched) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    stretches.emplace(key, StretchEntry{copy, frame});
+    return copy;
+}
+
 void SdlRenderer::DrawTexture(const Texture& texture, const Rect& src, const Rect& dst,
                               Color tint) {
-    if (ClippedAway())
-        return;
     const IntRect to = ToScreen(dst);
     const Color32 c = Color32::From(tint);
     if (to.w <= 0 || to.h <= 0 || c.a == 0)
         return;
-    SDL_Texture* sdl = Prepare(texture);
-    if (sdl == nullptr)
-        return;
-
     const int left = std::clamp(Round(src.xMin()), 0, texture.Width());
     const int right = std::clamp(Round(src.xMax()), 0, texture.Width());
     const int bottom = std::clamp(Round(src.yMin()), 0, texture.Height());
     const int top = std::clamp(Round(src.yMax()), 0, texture.Height());
     if (right <= left || top <= bottom)
         return;
-    const SDL_Rect from{left, texture.Height() - top, right - left, top - bottom};
+    IntRect from{left, texture.Height() - top, right - left, top - bottom};
+    const bool scaled = from.w != to.w || from.h != to.h;
+
+    if (ClippedAway() || !Visible(to)) {
+        // Still on the screen, only outside this drawing's clip: its copies stay cached.
+        auto it = textures.find(&texture);
+        if (it != textures.end() && it->second.id == texture.Id()) {
+            it->second.lastUsed = frame;
+            if (scaled)
+                Stretched(texture, nullptr, from, to.w, to.h, false);
+        }
+        return;
+    }
+    SDL_Texture* sdl = Prepare(texture);
+    if (sdl == nullptr)
+        return;
+    if (scaled) {
+        if (SDL_Texture* copy = Stretched(texture, sdl, from, to.w, to.h, true)) {
+            sdl = copy;
+            from = {0, 0, to.w, to.h};
+        }
+    }
+    const SDL_Rect source{from.x, from.y, from.w, from.h};
     const SDL_Rect rect{to.x, to.y, to.w, to.h};
     SDL_SetTextureColorMod(sdl, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(sdl, c.a);
-    SDL_RenderCopy(renderer, sdl, &from, &rect);
+    SDL_RenderCopy(renderer, sdl, &source, &rect);
 }
 
-void SdlRenderer::DrawText(std::string_view text, const TextStyle& style, const Rect& box) {
-    if (fonts == nullptr || text.empty() || ClippedAway())
-        return;
-    const Color32 c = Color32::From(style.color);
-    if (c.a == 0)
-        return;
-    const float wrapWidth = style.wrap ? box.width : 0;
+SdlRenderer::TextEntry* SdlRenderer::FindText(std::string_view text, const TextStyle& style,
+                                              float wrapWidth, bool make) {
     const int column = static_cast<int>(style.alignment) % 3;
-
     textKey.assign(text);
     textKey += '\0';
     AppendBytes(textKey, style.fontSize);
@@ -182,6 +253,8 @@ void SdlRenderer::DrawText(std::string_view text, const TextStyle& style, const 
     AppendBytes(textKey, wrapWidth);
     auto it = texts.find(textKey);
     if (it == texts.end()) {
+        if (!make)
+            return nullptr;
         TextEntry entry;
         if (auto surface = fonts->Render(text, style, wrapWidth)) {
             entry.sdl = SDL_CreateTextureFromSurface(renderer, surface.get());
@@ -198,20 +271,48 @@ void SdlRenderer::DrawText(std::string_view text, const TextStyle& style, const 
         ++textRenders;
         it = texts.emplace(textKey, entry).first;
     }
-    TextEntry& entry = it->second;
-    entry.lastUsed = frame;
-    if (entry.sdl == nullptr)
-        return;
+    it->second.lastUsed = frame;
+    return &it->second;
+}
 
+SdlRenderer::IntRect SdlRenderer::TextRect(const TextEntry& entry, const TextStyle& style,
+                                           const Rect& box) const {
     float across = 0, down = 0;
     Placement(style.alignment, across, down);
     const IntRect area = ToScreen(box);
-    const SDL_Rect rect{area.x + Round(static_cast<float>(area.w - entry.width) * across),
-                        area.y + Round(static_cast<float>(area.h - entry.height) * down),
-                        entry.width, entry.height};
-    SDL_SetTextureColorMod(entry.sdl, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(entry.sdl, c.a);
-    SDL_RenderCopy(renderer, entry.sdl, nullptr, &rect);
+    return {area.x + Round(static_cast<float>(area.w - entry.width) * across),
+            area.y + Round(static_cast<float>(area.h - entry.height) * down), entry.width,
+            entry.height};
+}
+
+void SdlRenderer::DrawText(std::string_view text, const TextStyle& style, const Rect& box) {
+    if (fonts == nullptr || text.empty())
+        return;
+    const Color32 c = Color32::From(style.color);
+    if (c.a == 0)
+        return;
+    const float wrapWidth = style.wrap ? box.width : 0;
+    const TextEntry* entry = FindText(text, style, wrapWidth, !ClippedAway());
+    if (entry == nullptr || entry->sdl == nullptr)
+        return;
+    const IntRect r = TextRect(*entry, style, box);
+    if (ClippedAway() || !Visible(r))
+        return;
+    const SDL_Rect rect{r.x, r.y, r.w, r.h};
+    SDL_SetTextureColorMod(entry->sdl, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(entry->sdl, c.a);
+    SDL_RenderCopy(renderer, entry->sdl, nullptr, &rect);
+}
+
+Rect SdlRenderer::TextBounds(std::string_view text, const TextStyle& style, const Rect& box) {
+    if (fonts == nullptr || text.empty())
+        return {box.x, box.y, 0, 0};
+    const TextEntry* entry = FindText(text, style, style.wrap ? box.width : 0, true);
+    if (entry->sdl == nullptr)
+        return {box.x, box.y, 0, 0};
+    const IntRect r = TextRect(*entry, style, box);
+    return {static_cast<float>(r.x), static_cast<float>(OutputSize().y - r.y - r.h),
+            static_cast<float>(r.w), static_cast<float>(r.h)};
 }
 
 void SdlRenderer::PushClip(const Rect& clip) {
@@ -260,6 +361,15 @@ void SdlRenderer::Present() {
 }
 
 void SdlRenderer::Evict() {
+    // A stretched copy is as large as it is drawn, so it goes as soon as a frame does without
+    // it: a size that changes every frame, as in a zoom, keeps one copy, not a hundred.
+    const int64_t shown = frame - 1;
+    std::erase_if(stretches, [shown](auto& item) {
+        if (item.second.lastUsed >= shown)
+            return false;
+        SDL_DestroyTexture(item.second.sdl);
+        return true;
+    });
     const int64_t oldest = frame - EVICT_AFTER_FRAMES;
     std::erase_if(textures, [oldest](auto& item) {
         if (item.second.lastUsed >= oldest)

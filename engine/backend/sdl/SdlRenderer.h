@@ -5,6 +5,11 @@
 // alignment, wrap width, line spacing) and tinted with their colour, so a colour or alpha change
 // costs no new render. Entries not drawn during the last EVICT_AFTER_FRAMES frames are dropped
 // at Present(), which bounds the memory of texts and of textures that are gone.
+// A texture drawn at another size than its texels is stretched once into a copy of that size,
+// kept while it is drawn every frame, and the copy is blended unscaled: SDL stretches a clipped
+// copy from a rounded source rectangle, so only unscaled copies draw the same pixels whatever
+// the clip, which is what repainting part of a screen relies on. Drawing that falls outside the
+// clip keeps its cache entries without touching a pixel.
 // Rectangles arrive with the origin at the lower left and are rounded to whole pixels edge by
 // edge, so rectangles that share an edge neither overlap nor leave a gap.
 #pragma once
@@ -41,6 +46,7 @@ public:
     void FillRect(const Rect& dst, Color color) override;
     void DrawTexture(const Texture& texture, const Rect& src, const Rect& dst, Color tint) override;
     void DrawText(std::string_view text, const TextStyle& style, const Rect& box) override;
+    Rect TextBounds(std::string_view text, const TextStyle& style, const Rect& box) override;
     void PushClip(const Rect& clip) override;
     void PopClip() override;
     void Present() override;
@@ -53,6 +59,7 @@ public:
     int TextRenders() const { return textRenders; }
     size_t CachedTextures() const { return textures.size(); }
     size_t CachedTexts() const { return texts.size(); }
+    size_t CachedStretches() const { return stretches.size(); }
 
 private:
     struct IntRect {
@@ -71,19 +78,45 @@ private:
         int width = 0, height = 0;
         int64_t lastUsed = 0;
     };
+    // One stretched copy: which texels of which upload, at what size and filter.
+    struct StretchKey {
+        uint64_t id = 0;
+        uint64_t version = 0;
+        int x = 0, y = 0, w = 0, h = 0;
+        int width = 0, height = 0;
+        Texture::FilterMode filter = Texture::FilterMode::Bilinear;
+        bool operator==(const StretchKey&) const = default;
+    };
+    struct StretchKeyHash {
+        size_t operator()(const StretchKey& key) const;
+    };
+    struct StretchEntry {
+        SDL_Texture* sdl = nullptr;
+        int64_t lastUsed = 0;
+    };
 
     IntRect ToScreen(const Rect& r) const;
     bool ClippedAway() const {
         return !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0);
     }
+    // Whether any pixel of `r` is inside the output and the clip.
+    bool Visible(const IntRect& r) const;
     SDL_Texture* Prepare(const Texture& texture);
     bool Upload(const Texture& texture, TextureEntry& entry);
+    // The copy of `from` stretched to `width` x `height`, made when `make` and missing; null when
+    // there is none.
+    SDL_Texture* Stretched(const Texture& texture, SDL_Texture* upload, const IntRect& from,
+                           int width, int height, bool make);
+    // The cached rendering of a text, made when missing and `make`.
+    TextEntry* FindText(std::string_view text, const TextStyle& style, float wrapWidth, bool make);
+    IntRect TextRect(const TextEntry& entry, const TextStyle& style, const Rect& box) const;
     void Evict();
 
     SDL_Renderer* renderer;
     std::shared_ptr<SdlFonts> fonts;
     std::unordered_map<const Texture*, TextureEntry> textures;
     std::unordered_map<std::string, TextEntry> texts;
+    std::unordered_map<StretchKey, StretchEntry, StretchKeyHash> stretches;
     std::string textKey;  // reused, so a cache hit allocates nothing
     std::vector<IntRect> clips;
     int64_t frame = 0;

@@ -118,6 +118,10 @@ public:
                   const engine::Rect& box) override {
         calls.push_back({"Text:" + std::string(text), box, style.color, {}, style.fontSize});
     }
+    engine::Rect TextBounds(std::string_view, const engine::TextStyle&,
+                            const engine::Rect& box) override {
+        return box;
+    }
     void PushClip(const engine::Rect& clip) override {
         calls.push_back({"PushClip", clip, {}, {}});
     }
