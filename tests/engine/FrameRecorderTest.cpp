@@ -33,8 +33,16 @@ public:
     void DrawText(std::string_view text, const TextStyle&, const Rect&) override {
         calls.push_back("text " + std::string(text));
     }
-    Rect TextBounds(std::string_view, const TextStyle&, const Rect& box) override { return box; }
-    void PushClip(const Rect&) override { calls.push_back("push"); }
+    // Six pixels a character from the box's left edge, so a long text reaches out of its box.
+    Rect TextBounds(std::string_view text, const TextStyle&, const Rect& box) override {
+        return {box.x, box.y, 6.0f * static_cast<float>(text.size()), box.height};
+    }
+    void PushClip(const Rect& r) override {
+        calls.push_back("push " + std::to_string(static_cast<int>(r.x)) + "," +
+                        std::to_string(static_cast<int>(r.y)) + " " +
+                        std::to_string(static_cast<int>(r.width)) + "x" +
+                        std::to_string(static_cast<int>(r.height)));
+    }
     void PopClip() override { calls.push_back("pop"); }
     void Present() override { calls.push_back("present"); }
 };
@@ -135,6 +143,118 @@ TEST(FrameRecorderTest, AnInvalidatedTargetGetsTheSameFrameAgain) {
     EXPECT_TRUE(ShowFrame(recorder, scene));
     EXPECT_EQ(target.calls.back(), "present");
     EXPECT_FALSE(ShowFrame(recorder, scene));
+}
+
+// A screen of separate things, each of which a test can move or change on its own.
+struct Board {
+    std::shared_ptr<Texture> picture = Texture::Create(4, 4);
+    Color clear = Color::Black();
+    std::vector<Rect> fills = {{10, 50, 10, 10}, {70, 80, 10, 10}};
+    std::string label = "Hi";
+    bool strayPop = false;
+
+    void Draw(IRenderer& r) const {
+        r.Clear(clear);
+        for (const Rect& f : fills)
+            r.FillRect(f, Color::White());
+        r.DrawTexture(*picture, {0, 0, 4, 4}, {80, 0, 8, 8}, Color::White());
+        r.PushClip({0, 0, 60, 40});
+        r.DrawText(label, TextStyle{}, {0, 10, 12, 10});
+        r.PopClip();
+        if (strayPop)
+            r.PopClip();
+    }
+};
+
+// The calls of the frame after a change, with the frame before it already on the target.
+std::vector<std::string> CallsAfter(const std::function<void(Board&)>& change,
+                                    FrameRecorder::TargetPixels pixels,
+                                    int64_t* repainted = nullptr) {
+    LogRenderer target;
+    FrameRecorder recorder(target, pixels);
+    Board board;
+    board.Draw(recorder);
+    recorder.Flush();
+    recorder.Present();
+    target.calls.clear();
+    change(board);
+    board.Draw(recorder);
+    recorder.Flush();
+    recorder.Present();
+    if (repainted != nullptr)
+        *repainted = recorder.RepaintedArea();
+    return target.calls;
+}
+
+TEST(FrameRecorderTest, AMovedThingRepaintsWhereItWasAndWhereItIs) {
+    int64_t repainted = 0;
+    const auto calls = CallsAfter([](Board& b) { b.fills[0].x = 30; },
+                                  FrameRecorder::TargetPixels::Kept, &repainted);
+    // Each place is cleared (the clear as a fill of the place) and drawn again in its own clip;
+    // the far fill and the text stay out, and the picture is handed over once, clipped away, so
+    // the target keeps it.
+    const std::vector<std::string> expected = {
+        "push 10,50 10x10", "fill 10", "texture 4", "push 0,0 60x40", "pop", "pop",  // was
+        "push 30,50 10x10", "fill 30", "fill 30",   "push 0,0 60x40", "pop", "pop",  // is
+        "present"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(repainted, 200);
+}
+
+TEST(FrameRecorderTest, AChangedTextRepaintsAllItReachesOutsideItsBox) {
+    const auto calls =
+        CallsAfter([](Board& b) { b.label = "Hello there"; }, FrameRecorder::TargetPixels::Kept);
+    // "Hello there" is 66 pixels wide from its box's left edge, and the clip ends at 60.
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), "push 0,10 60x10");
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "text Hello there"), calls.end());
+}
+
+TEST(FrameRecorderTest, ManyChangesAreMergedIntoAFewRepaints) {
+    int64_t repainted = 0;
+    const auto calls = CallsAfter(
+        [](Board& b) {
+            b.fills.clear();
+            for (int i = 0; i < 9; ++i)
+                b.fills.push_back({static_cast<float>(i * 11), 95, 2, 2});
+        },
+        FrameRecorder::TargetPixels::Kept, &repainted);
+    const auto pushes = std::count_if(calls.begin(), calls.end(), [](const std::string& c) {
+        return c.rfind("push", 0) == 0 && c != "push 0,0 60x40";
+    });
+    EXPECT_GE(pushes, 1);
+    EXPECT_LE(pushes, static_cast<long>(FrameRecorder::MAX_REPAINTS));
+    // Every old and new place is inside a repaint: the old fills and the nine new ones.
+    EXPECT_GE(repainted, 2 * 100 + 9 * 4);
+    EXPECT_LT(repainted, 100 * 100 / 2);
+}
+
+TEST(FrameRecorderTest, TheWholeFrameIsDrawnWhenPartsCannotBe) {
+    using Pixels = FrameRecorder::TargetPixels;
+    const std::vector<std::tuple<std::string, std::function<void(Board&)>, Pixels>> cases = {
+        {"a target that loses its picture", [](Board& b) { b.fills[0].x = 30; }, Pixels::Lost},
+        {"a translucent clear", [](Board& b) { b.clear = Color(0, 0, 0, 0.5f); }, Pixels::Kept},
+        {"another clear colour", [](Board& b) { b.clear = Color(0, 0, 1, 1); }, Pixels::Kept},
+        {"a clip popped that was never pushed", [](Board& b) { b.strayPop = true; }, Pixels::Kept},
+        {"most of the screen changed",
+         [](Board& b) {
+             b.fills[0] = {0, 0, 90, 90};
+         },
+         Pixels::Kept},
+    };
+    for (const auto& [name, change, pixels] : cases) {
+        SCOPED_TRACE(name);
+        int64_t repainted = 0;
+        const auto calls = CallsAfter(change, pixels, &repainted);
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.front(), "clear");
+        EXPECT_EQ(repainted, 100 * 100);
+    }
+}
+
+TEST(FrameRecorderTest, AnUnchangedFrameOnATargetThatLosesItsPictureIsNotDrawnEither) {
+    const auto calls = CallsAfter([](Board&) {}, FrameRecorder::TargetPixels::Lost);
+    EXPECT_TRUE(calls.empty());
 }
 
 // Draws a picture of its own and destroys its object at the end of every frame, so the picture

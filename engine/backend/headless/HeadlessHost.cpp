@@ -78,12 +78,12 @@ void HeadlessHost::MakeTarget(Vector2Int newSize) {
     softwareRenderer = newRenderer;
     size = newSize;
     sdlRenderer = std::make_unique<SdlRenderer>(softwareRenderer, sdlFonts);
-    recorder = std::make_unique<FrameRecorder>(*sdlRenderer);
+    frameRecorder = std::make_unique<FrameRecorder>(*sdlRenderer);
     engineInstance->screenSize = size;
 }
 
 void HeadlessHost::DropTarget() {
-    recorder.reset();
+    frameRecorder.reset();
     sdlRenderer.reset();
     if (softwareRenderer != nullptr)
         SDL_DestroyRenderer(softwareRenderer);
@@ -95,9 +95,9 @@ void HeadlessHost::DropTarget() {
 
 void HeadlessHost::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        recorder->Clear(Color::Black());
-        engineInstance->Frame(options.frameSeconds, *recorder);
-        recorder->Present();
+        frameRecorder->Clear(Color::Black());
+        engineInstance->Frame(options.frameSeconds, *frameRecorder);
+        frameRecorder->Present();
     }
 }
 

@@ -46,6 +46,7 @@ public:
 
     Engine& engine() override { return *engineInstance; }
     SdlRenderer& renderer() { return *sdlRenderer; }
+    const FrameRecorder& recorder() const { return *frameRecorder; }
     SdlFonts& fonts() { return *sdlFonts; }
 
     // Runs whole frames of frameSeconds each, drawing what changed as a window does.
@@ -77,7 +78,7 @@ private:
     SDL_Surface* surface = nullptr;
     SDL_Renderer* softwareRenderer = nullptr;
     std::unique_ptr<SdlRenderer> sdlRenderer;
-    std::unique_ptr<FrameRecorder> recorder;
+    std::unique_ptr<FrameRecorder> frameRecorder;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/SdlFonts.h"
 #include "tests/support/LogCapture.h"
@@ -364,6 +365,120 @@ TEST_F(SdlRendererTest, ReadPixelsGivesTheScreenBottomRowFirst) {
     EXPECT_EQ(Describe(shot->GetPixel32(0, 0)), Describe(RED));
     EXPECT_EQ(Describe(shot->GetPixel32(WIDTH - 1, HEIGHT - 1)), Describe(BLUE));
     EXPECT_EQ(Describe(shot->GetPixel32(WIDTH - 1, 0)), Describe(BLACK));
+}
+
+// Repainting part of a screen draws it again inside a clip, so whatever is drawn must come out
+// the same inside any clip as it does whole; SDL's own stretching of a clipped copy does not.
+class SdlRendererClipTest : public SdlRendererTest {
+protected:
+    std::vector<Color32> Screen() {
+        std::vector<Color32> pixels;
+        for (int y = 0; y < HEIGHT; ++y) {
+            for (int x = 0; x < WIDTH; ++x)
+                pixels.push_back(At(x, y));
+        }
+        return pixels;
+    }
+
+    static std::shared_ptr<Texture> Speckled(Texture::FilterMode filter) {
+        auto t = Texture::Create(5, 3);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 5; ++x) {
+                t->SetPixel(x, y,
+                            Color32{static_cast<uint8_t>(40 * x + 30), static_cast<uint8_t>(90 * y),
+                                    static_cast<uint8_t>(200 - 35 * x),
+                                    static_cast<uint8_t>(x == 2 ? 255 : 60 + 45 * y)});
+            }
+        }
+        t->SetFilterMode(filter);
+        t->Apply();
+        return t;
+    }
+};
+
+TEST_F(SdlRendererClipTest, AStretchedPictureDrawsTheSamePixelsInsideAnyClip) {
+    const Rect clips[] = {{3, 4, 9, 7}, {17, 0, 1, HEIGHT}, {0, 13, WIDTH, 2}, {25, 20, 15, 10}};
+    const Rect places[] = {{2, 1, 33, 26}, {-7, 5, 31, 19}, {11.4f, 3.6f, 17.3f, 22.8f}};
+    for (const auto filter : {Texture::FilterMode::Point, Texture::FilterMode::Bilinear}) {
+        auto picture = Speckled(filter);
+        for (const Color tint : {Color::White(), Color(0.8f, 0.5f, 1, 0.6f)}) {
+            for (const Rect& place : places) {
+                renderer->Clear(Color(0.1f, 0.2f, 0.3f, 1));
+                renderer->DrawTexture(*picture, {0, 0, 5, 3}, place, tint);
+                const std::vector<Color32> whole = Screen();
+                for (const Rect& clip : clips) {
+                    SCOPED_TRACE("filter " + std::to_string(static_cast<int>(filter)) + ", tint " +
+                                 std::to_string(tint.a) + ", at " + std::to_string(place.x) +
+                                 ", clip " + std::to_string(clip.x) + "," + std::to_string(clip.y));
+                    renderer->Clear(Color::Black());
+                    renderer->PushClip(clip);
+                    renderer->FillRect({0, 0, WIDTH, HEIGHT}, Color(0.1f, 0.2f, 0.3f, 1));
+                    renderer->DrawTexture(*picture, {0, 0, 5, 3}, place, tint);
+                    renderer->PopClip();
+                    const std::vector<Color32> clipped = Screen();
+                    int differing = 0;
+                    for (int y = static_cast<int>(clip.y); y < static_cast<int>(clip.yMax()); ++y) {
+                        for (int x = static_cast<int>(clip.x); x < static_cast<int>(clip.xMax());
+                             ++x) {
+                            const size_t i = static_cast<size_t>(y * WIDTH + x);
+                            differing += Describe(whole[i]) != Describe(clipped[i]) ? 1 : 0;
+                        }
+                    }
+                    EXPECT_EQ(differing, 0);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SdlRendererClipTest, KeepsAStretchedCopyOnlyWhileItIsDrawn) {
+    auto picture = Speckled(Texture::FilterMode::Point);
+    const auto frame = [&](const Rect& place, std::optional<Rect> clip = std::nullopt) {
+        if (clip)
+            renderer->PushClip(*clip);
+        renderer->DrawTexture(*picture, {0, 0, 5, 3}, place, Color::White());
+        if (clip)
+            renderer->PopClip();
+        renderer->Present();
+    };
+    frame({0, 0, 5, 3});
+    EXPECT_EQ(renderer->CachedStretches(), 0u) << "drawn at its own size";
+    frame({0, 0, 10, 6});
+    frame({0, 0, 10, 6});
+    EXPECT_EQ(renderer->CachedStretches(), 1u);
+    for (int size = 11; size < 16; ++size) {
+        frame({0, 0, static_cast<float>(size), 6});
+        EXPECT_EQ(renderer->CachedStretches(), 1u) << "a zoom keeps one copy, not one a size";
+    }
+    frame({0, 0, 15, 6}, Rect{30, 20, 5, 5});
+    frame({0, 0, 15, 6}, Rect{30, 20, 5, 5});
+    EXPECT_EQ(renderer->CachedStretches(), 1u) << "outside the clip, still on the screen";
+    renderer->Present();
+    EXPECT_EQ(renderer->CachedStretches(), 0u) << "a frame without it lets it go";
+    frame({0, 0, 15, 6}, Rect{30, 20, 5, 5});
+    EXPECT_EQ(renderer->CachedStretches(), 0u) << "none is made for a drawing nobody sees";
+}
+
+TEST_F(SdlRendererClipTest, TextBoundsAreWhereTheTextIsDrawn) {
+    ASSERT_TRUE(fonts->HasFaces());
+    TextStyle style;
+    style.fontSize = 14;
+    style.color = Color::White();
+    style.wrap = false;
+    for (const auto alignment : {TextAlignment::MiddleCenter, TextAlignment::LowerRight}) {
+        SCOPED_TRACE(static_cast<int>(alignment));
+        style.alignment = alignment;
+        const Rect box{14, 8, 12, 10};  // far narrower than the text
+        renderer->Clear(Color::Black());
+        renderer->DrawText("Wide text", style, box);
+        const RectInt ink = Inked();
+        const Rect bounds = renderer->TextBounds("Wide text", style, box);
+        EXPECT_GT(bounds.width, box.width);
+        EXPECT_LE(bounds.x, static_cast<float>(ink.x));
+        EXPECT_LE(bounds.y, static_cast<float>(ink.y));
+        EXPECT_GE(bounds.xMax(), static_cast<float>(ink.x + ink.width));
+        EXPECT_GE(bounds.yMax(), static_cast<float>(ink.y + ink.height));
+    }
 }
 
 }  // namespace
