@@ -21,6 +21,10 @@ size_t CodePoints(std::string_view text) {
 Vector2 Fonts::Measure(std::string_view text, const TextStyle& style, float wrapWidth) {
     if (auto* m = Slot().get())
         return m->Measure(text, style, wrapWidth);
+    return Estimate(text, style, wrapWidth);
+}
+
+Vector2 Fonts::Estimate(std::string_view text, const TextStyle& style, float wrapWidth) {
     const float advance = style.fontSize * 0.6f;
     const float lineHeight = style.fontSize * 1.2f * style.lineSpacing;
     float width = 0;

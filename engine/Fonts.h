@@ -20,6 +20,8 @@ public:
 class Fonts {
 public:
     static Vector2 Measure(std::string_view text, const TextStyle& style, float wrapWidth = 0);
+    // A fixed advance per code point and line height per line, for when no font is at hand.
+    static Vector2 Estimate(std::string_view text, const TextStyle& style, float wrapWidth = 0);
     static void Install(std::shared_ptr<ITextMeasurer> measurer);
     static ITextMeasurer* Installed();
 };

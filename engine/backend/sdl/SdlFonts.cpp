@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -88,6 +90,54 @@ std::optional<FontFile> MatchFile(const char* pattern, bool bold, char32_t probe
                          bold && weight < FC_WEIGHT_DEMIBOLD};
     }
     FcPatternDestroy(match);
+    return found;
+}
+
+// What the lookup found, and what it has to say; the messages are logged by the thread that
+// takes the result, so the log never hears from the worker.
+struct FoundFaces {
+    std::vector<Face> faces;
+    std::vector<std::pair<LogLevel, std::string>> messages;
+};
+
+// Only fontconfig, which is safe to call from another thread; nothing here touches SDL_ttf.
+FoundFaces FindFaces() {
+    FoundFaces found;
+    if (!FcInit()) {
+        found.messages.emplace_back(LogLevel::Error,
+                                    "SdlFonts: fontconfig does not start; no fonts");
+        return found;
+    }
+    for (const WantedFace& wanted : WantedFaces()) {
+        std::optional<Face> face;
+        for (const char* pattern : wanted.patterns) {
+            auto regular = MatchFile(pattern, false, wanted.probe);
+            if (!regular)
+                continue;
+            auto bold = MatchFile(pattern, true, wanted.probe);
+            if (!bold)
+                bold = FontFile{regular->path, regular->index, true};
+            face = Face{*regular, *bold};
+            break;
+        }
+        const bool duplicate =
+            face && std::any_of(found.faces.begin(), found.faces.end(), [&](const Face& f) {
+                return f.regular.path == face->regular.path;
+            });
+        if (!face) {
+            found.messages.emplace_back(wanted.expected ? LogLevel::Error : LogLevel::Info,
+                                        std::string("SdlFonts: no ") + wanted.role +
+                                            " face installed; its letters show as boxes");
+        } else if (!duplicate) {
+            found.faces.push_back(*face);
+        }
+    }
+    if (found.faces.empty()) {
+        found.messages.emplace_back(
+            LogLevel::Error,
+            "SdlFonts: no font found (scripts/setup.sh installs fonts-dejavu-core and "
+            "fonts-nanum); text keeps its estimated size and is not drawn");
+    }
     return found;
 }
 
@@ -175,6 +225,8 @@ struct SdlFonts::Impl {
     };
 
     std::vector<Face> faces;
+    // The lookup, until its result has been taken.
+    std::future<FoundFaces> lookup;
     bool ttfStarted = false;
     std::unordered_map<uint32_t, TTF_Font*> open;
     std::unordered_map<std::string, Vector2> measured;
@@ -185,6 +237,17 @@ struct SdlFonts::Impl {
     std::vector<Line> lines;
     std::string run;
     std::string key;
+
+    // Waits for the lookup the first time; every use of the faces goes through here.
+    const std::vector<Face>& Faces() {
+        if (lookup.valid()) {
+            FoundFaces found = lookup.get();
+            for (const auto& [level, message] : found.messages)
+                Log::Write(level, message);
+            faces = std::move(found.faces);
+        }
+        return faces;
+    }
 
     TTF_Font* Font(size_t face, int size, bool bold) {
         const uint32_t k = (static_cast<uint32_t>(size) << 8) | static_cast<uint32_t>(face << 1) |
@@ -348,42 +411,14 @@ SdlFonts::SdlFonts() : impl(std::make_unique<Impl>()) {
         return;
     }
     impl->ttfStarted = true;
-    if (!FcInit()) {
-        Log::Error("SdlFonts: fontconfig does not start; no fonts");
-        return;
-    }
-    for (const WantedFace& wanted : WantedFaces()) {
-        std::optional<Face> face;
-        for (const char* pattern : wanted.patterns) {
-            auto regular = MatchFile(pattern, false, wanted.probe);
-            if (!regular)
-                continue;
-            auto bold = MatchFile(pattern, true, wanted.probe);
-            if (!bold)
-                bold = FontFile{regular->path, regular->index, true};
-            face = Face{*regular, *bold};
-            break;
-        }
-        const bool duplicate =
-            face && std::any_of(impl->faces.begin(), impl->faces.end(), [&](const Face& f) {
-                return f.regular.path == face->regular.path;
-            });
-        if (!face) {
-            Log::Write(wanted.expected ? LogLevel::Error : LogLevel::Info,
-                       std::string("SdlFonts: no ") + wanted.role +
-                           " face installed; its letters show as boxes");
-        } else if (!duplicate) {
-            impl->faces.push_back(*face);
-        }
-    }
-    if (impl->faces.empty()) {
-        Log::Error(
-            "SdlFonts: no font found (scripts/setup.sh installs fonts-dejavu-core and "
-            "fonts-nanum); text keeps its estimated size and is not drawn");
-    }
+    // Parsing fontconfig's configuration takes longer than a frame; a window can open and show
+    // its first frame meanwhile.
+    impl->lookup = std::async(std::launch::async, FindFaces);
 }
 
 SdlFonts::~SdlFonts() {
+    if (impl->lookup.valid())
+        impl->lookup.wait();
     for (auto& [key, font] : impl->open) {
         if (font != nullptr)
             TTF_CloseFont(font);
@@ -393,12 +428,12 @@ SdlFonts::~SdlFonts() {
 }
 
 bool SdlFonts::HasFaces() const {
-    return !impl->faces.empty();
+    return !impl->Faces().empty();
 }
 
 Vector2 SdlFonts::Measure(std::string_view text, const TextStyle& style, float wrapWidth) {
-    if (impl->faces.empty())
-        return {};
+    if (impl->Faces().empty())
+        return Fonts::Estimate(text, style, wrapWidth);
     std::string& key = impl->key;
     key.assign(text);
     key += '\0';
@@ -424,7 +459,7 @@ Vector2 SdlFonts::Measure(std::string_view text, const TextStyle& style, float w
 SdlFonts::SurfacePtr SdlFonts::Render(std::string_view text, const TextStyle& style,
                                       float wrapWidth) {
     SurfacePtr none(nullptr, SDL_FreeSurface);
-    if (impl->faces.empty())
+    if (impl->Faces().empty())
         return none;
     Impl::Metrics m;
     int size = 0;
@@ -480,7 +515,7 @@ SdlFonts::SurfacePtr SdlFonts::Render(std::string_view text, const TextStyle& st
 }
 
 std::filesystem::path SdlFonts::FaceFileFor(char32_t codePoint) {
-    for (size_t f = 0; f < impl->faces.size(); ++f) {
+    for (size_t f = 0; f < impl->Faces().size(); ++f) {
         TTF_Font* font = impl->Font(f, 24, false);
         if (font != nullptr && TTF_GlyphIsProvided32(font, codePoint)) {
             return impl->faces[f].regular.path;

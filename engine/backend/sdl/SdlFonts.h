@@ -1,6 +1,8 @@
 // Text through SDL2_ttf, with faces found through fontconfig: a Latin face first, then a Korean
 // face and a Japanese one where installed, chosen glyph by glyph so that Hangul never shows as
-// boxes. Needs no window. Fonts open lazily per pixel size and stay open while this object lives.
+// boxes. Needs no window. The faces are looked up on a worker thread from construction on, and
+// the first call that needs them waits for the lookup; fonts open lazily per pixel size and stay
+// open while this object lives. Use it from one thread.
 //
 // Layout rules, shared by Measure and Render so that a measured box always holds its text: lines
 // break at '\n'; with a wrap width, lines wrap after words (before a space, or around a CJK
@@ -23,14 +25,15 @@ class SdlFonts final : public ITextMeasurer {
 public:
     using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
-    // Looks the faces up; when none is found the error is logged and HasFaces() is false.
+    // Starts looking the faces up; when none is found the error is logged (by the first call that
+    // waits for the lookup) and HasFaces() is false.
     SdlFonts();
     ~SdlFonts() override;
     SdlFonts(const SdlFonts&) = delete;
     SdlFonts& operator=(const SdlFonts&) = delete;
 
-    // Without faces, Measure gives a zero size and Render nothing; a host then leaves the
-    // engine's estimate installed.
+    // Waits for the lookup. Without faces, Measure gives the engine's estimate
+    // (Fonts::Estimate) and Render nothing.
     bool HasFaces() const;
 
     Vector2 Measure(std::string_view text, const TextStyle& style, float wrapWidth) override;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,6 +60,28 @@ std::vector<RectInt> UsableDisplays() {
     return displays;
 }
 
+// The game reads keys, never typed text, so the input method that SDL's video opens on X11 needs
+// no compose table; reading the locale's, thousands of sequences, took longer than the rest of
+// the window's start together. A compose file the user names is read as before, and the
+// variable is gone again once the video has started.
+class NoComposeTable {
+public:
+    NoComposeTable() : setHere(std::getenv(VARIABLE) == nullptr) {
+        if (setHere)
+            setenv(VARIABLE, "/dev/null", 1);
+    }
+    ~NoComposeTable() {
+        if (setHere)
+            unsetenv(VARIABLE);
+    }
+    NoComposeTable(const NoComposeTable&) = delete;
+    NoComposeTable& operator=(const NoComposeTable&) = delete;
+
+private:
+    static constexpr const char* VARIABLE = "XCOMPOSEFILE";
+    bool setHere;
+};
+
 std::runtime_error SdlFailure(const std::string& what) {
     return std::runtime_error("SdlHost: " + what + ": " + SDL_GetError());
 }
@@ -76,8 +99,15 @@ SdlHost::SdlHost(Options options_)
     // SdlInput takes touches and the mouse each from their own events.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw SdlFailure("no display");
+    {
+        NoComposeTable noComposeTable;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw SdlFailure("no display");
+    }
+    // The fonts are looked up while the window opens and the first frame is drawn, but not
+    // before the video has started: SDL switches the C locale while it opens the input method,
+    // and fontconfig reads the locale as it parses its configuration.
+    fonts = std::make_shared<SdlFonts>();
     // The preference store holds where the window was.
     if (!options.dataFolder.empty())
         DataFolder::SetOverride(options.dataFolder);
@@ -137,13 +167,12 @@ SdlHost::SdlHost(Options options_)
     // The game keeps the screen awake while it runs, as a phone game does.
     SDL_DisableScreenSaver();
 
-    fonts = std::make_shared<SdlFonts>();
     renderer = std::make_unique<SdlRenderer>(sdlRenderer, fonts);
     recorder =
         std::make_unique<FrameRecorder>(*renderer, keepsPixels ? FrameRecorder::TargetPixels::Kept
                                                                : FrameRecorder::TargetPixels::Lost);
-    if (fonts->HasFaces())
-        Fonts::Install(fonts);
+    // Installed before its faces are known: without any, it measures as the engine would.
+    Fonts::Install(fonts);
     SDL_ShowWindow(window);
     UpdateScreenSize();
     ScreenCapture::Install([this] {

@@ -105,6 +105,35 @@ TEST_F(SdlFontsTest, RendersExactlyTheMeasuredSize) {
     }
 }
 
+// The faces are looked up on a worker thread; a call made before the lookup is done waits for it
+// instead of measuring with the estimate or drawing nothing.
+TEST_F(SdlFontsTest, AFreshObjectMeasuresAndDrawsAsOneWhoseLookupIsDone) {
+    const struct {
+        const char* text;
+        float fontSize;
+        bool bold;
+        float wrapWidth;
+    } cases[] = {
+        {"Hello", 24, false, 0},
+        {"안녕하세요", 24, false, 0},
+        {"Stage 가", 32, true, 0},
+        {"wrap these words please", 18, false, 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TextStyle style;
+        style.fontSize = c.fontSize;
+        style.bold = c.bold;
+        const Vector2 settled = fonts->Measure(c.text, style, c.wrapWidth);
+        ASSERT_NE(settled, Fonts::Estimate(c.text, style, c.wrapWidth));
+        EXPECT_EQ(SdlFonts().Measure(c.text, style, c.wrapWidth), settled);
+        auto surface = SdlFonts().Render(c.text, style, c.wrapWidth);
+        ASSERT_TRUE(surface);
+        EXPECT_EQ(static_cast<float>(surface->w), settled.x);
+        EXPECT_EQ(static_cast<float>(surface->h), settled.y);
+    }
+}
+
 TEST_F(SdlFontsTest, LineBreaksAddOneLineHeightEach) {
     const Vector2 one = Measure("AAAA");
     const Vector2 two = Measure("AAAA\nB");

@@ -3,7 +3,9 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -239,6 +241,21 @@ TEST(SdlHostPlacement, ABadStoredSizeIsIgnoredWithAWarning) {
     SdlHost host(SdlHost::Options{"test", {0, 0}, data.Path()});
     EXPECT_EQ(host.Size(), defaultSize);
     EXPECT_TRUE(log.Contains("100000"));
+}
+
+// The window opens its input method without the locale's compose table; the variable that
+// does it must not outlive the start of the video, nor replace a file the user names.
+TEST(SdlHostEnvironment, TheComposeFileVariableIsAsItWasOnceTheWindowIsOpen) {
+    ScopedEnv video{"SDL_VIDEODRIVER", "offscreen"};
+    const std::optional<std::string> cases[] = {std::nullopt, "/home/player/.XCompose"};
+    for (const auto& value : cases) {
+        SCOPED_TRACE(value.value_or("unset"));
+        ScopedEnv composeFile{"XCOMPOSEFILE", value};
+        TempFolder data;
+        SdlHost host(SdlHost::Options{"test", SIZE, data.Path()});
+        const char* now = std::getenv("XCOMPOSEFILE");
+        EXPECT_EQ(now != nullptr ? std::optional<std::string>(now) : std::nullopt, value);
+    }
 }
 
 TEST(SdlHostWithoutDisplay, SaysSoInsteadOfCrashing) {
