@@ -225,7 +225,7 @@ struct SdlFonts::Impl {
     };
 
     std::vector<Face> faces;
-    // The lookup, until its result has been taken.
+    // The lookup, until its result has been taken; going, it waits for a lookup still running.
     std::future<FoundFaces> lookup;
     bool ttfStarted = false;
     std::unordered_map<uint32_t, TTF_Font*> open;
@@ -412,13 +412,12 @@ SdlFonts::SdlFonts() : impl(std::make_unique<Impl>()) {
     }
     impl->ttfStarted = true;
     // Parsing fontconfig's configuration takes longer than a frame; a window can open and show
-    // its first frame meanwhile.
-    impl->lookup = std::async(std::launch::async, FindFaces);
+    // its first frame meanwhile. Where no thread can be started, the first call that needs the
+    // faces looks them up itself.
+    impl->lookup = std::async(std::launch::async | std::launch::deferred, FindFaces);
 }
 
 SdlFonts::~SdlFonts() {
-    if (impl->lookup.valid())
-        impl->lookup.wait();
     for (auto& [key, font] : impl->open) {
         if (font != nullptr)
             TTF_CloseFont(font);
