@@ -9,11 +9,24 @@ RectTransform* RectTransform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+// Every size and place depends on the parent's size, so each is worked out from the top down in
+// one walk; asking each parent in turn would repeat the walk above it at every level.
+int RectTransform::Ancestry(const RectTransform* (&chain)[MAX_CHAIN]) const {
+    int count = 0;
+    for (const RectTransform* t = this; t != nullptr && count < MAX_CHAIN; t = t->parent())
+        chain[count++] = t;
+    return count;
+}
+
 Rect RectTransform::rect() const {
-    Vector2 parentSize;
-    if (const RectTransform* p = parent())
-        parentSize = p->size();
-    const Vector2 size = Vector2::Scale(anchorMax - anchorMin, parentSize) + sizeDelta;
+    const RectTransform* chain[MAX_CHAIN];
+    const int count = Ancestry(chain);
+    // A tree deeper than the chain holds asks above it the slow way.
+    const RectTransform* above = chain[count - 1]->parent();
+    Vector2 size = above != nullptr ? above->size() : Vector2{};
+    for (int i = count - 1; i >= 0; --i)
+        size =
+            Vector2::Scale(chain[i]->anchorMax - chain[i]->anchorMin, size) + chain[i]->sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
@@ -55,13 +68,36 @@ void RectTransform::SetLocalPosition(Vector3 p) {
 }
 
 RectTransform::World RectTransform::ComputeWorld() const {
-    const Vector3 local = localPosition();
-    const Vector2 scale{localScale.x, localScale.y};
-    const RectTransform* p = parent();
-    if (p == nullptr)
-        return {local.xy(), scale};
-    const World pw = p->ComputeWorld();
-    return {pw.position + Vector2::Scale(pw.scale, local.xy()), Vector2::Scale(pw.scale, scale)};
+    const RectTransform* chain[MAX_CHAIN];
+    const int count = Ancestry(chain);
+    // The placement and rectangle of the level above the one being placed.
+    World world;
+    Rect parentRect;
+    bool hasParent = false;
+    if (const RectTransform* above = chain[count - 1]->parent()) {
+        world = above->ComputeWorld();
+        parentRect = above->rect();
+        hasParent = true;
+    }
+    for (int i = count - 1; i >= 0; --i) {
+        const RectTransform& t = *chain[i];
+        Vector2 local = t.anchoredPosition;
+        if (hasParent) {
+            const Vector2 anchorAtPivot =
+                t.anchorMin + Vector2::Scale(t.anchorMax - t.anchorMin, t.pivot);
+            local =
+                parentRect.position() + Vector2::Scale(anchorAtPivot, parentRect.size()) + local;
+        }
+        const Vector2 scale{t.localScale.x, t.localScale.y};
+        world = hasParent ? World{world.position + Vector2::Scale(world.scale, local),
+                                  Vector2::Scale(world.scale, scale)}
+                          : World{local, scale};
+        const Vector2 size =
+            Vector2::Scale(t.anchorMax - t.anchorMin, parentRect.size()) + t.sizeDelta;
+        parentRect = {-t.pivot.x * size.x, -t.pivot.y * size.y, size.x, size.y};
+        hasParent = true;
+    }
+    return world;
 }
 
 Vector3 RectTransform::position() const {

@@ -60,7 +60,11 @@ private:
         Vector2 position;
         Vector2 scale{1, 1};
     };
+    static constexpr int MAX_CHAIN = 32;
+
     World ComputeWorld() const;
+    // This transform and its ancestors, nearest first, at most MAX_CHAIN of them.
+    int Ancestry(const RectTransform* (&chain)[MAX_CHAIN]) const;
     Vector2 AnchorReference() const;
 
     GameObject* owner;

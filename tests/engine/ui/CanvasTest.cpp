@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ui/CanvasScaler.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -131,6 +133,31 @@ TEST_F(CanvasTest, MapsLayoutRectanglesToScreenRectangles) {
         ExpectRectNear(c.world, t.WorldRect());
         ExpectRectNear({0, 0, static_cast<float>(c.screen.x), static_cast<float>(c.screen.y)},
                        canvasObject->transform().WorldRect());
+    }
+}
+
+TEST_F(CanvasTest, DeepNestingPlacesEveryLevelByItsParent) {
+    // Forty levels, each stretched over its parent less 2 x 4 pixels and moved 1 pixel right:
+    // deeper than the transform's walk up the tree holds at once.
+    engine.ForceLayout();
+    engine::GameObject* parent = canvasObject;
+    std::vector<engine::GameObject*> levels;
+    for (int level = 1; level <= 40; ++level) {
+        engine::GameObject* o = engine::GameObject::Create("Level", parent);
+        engine::RectTransform& t = o->transform();
+        t.anchorMin = {0, 0};
+        t.anchorMax = {1, 1};
+        t.sizeDelta = {-2, -4};
+        t.anchoredPosition = {1, 0};
+        levels.push_back(o);
+        parent = o;
+    }
+    for (const int level : {1, 31, 32, 33, 40}) {
+        SCOPED_TRACE(level);
+        const float k = static_cast<float>(level);
+        const float width = 576 - 2 * k, height = 1024 - 4 * k;
+        ExpectRectNear({288 + k - width / 2, 512 - height / 2, width, height},
+                       levels[static_cast<size_t>(level - 1)]->transform().WorldRect());
     }
 }
 
