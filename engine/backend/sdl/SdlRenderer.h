@@ -33,6 +33,8 @@ class SdlFonts;
 class SdlRenderer final : public IRenderer {
 public:
     static constexpr int64_t EVICT_AFTER_FRAMES = 120;
+    // Stretched copies are made up to this many screens in area.
+    static constexpr int64_t MAX_COPY_SCREENS = 4;
 
     // `renderer` must outlive this object; text is drawn through `fonts`, or not at all when it
     // is null.

@@ -457,6 +457,8 @@ TEST_F(SdlRendererClipTest, KeepsAStretchedCopyOnlyWhileItIsDrawn) {
     EXPECT_EQ(renderer->CachedStretches(), 0u) << "a frame without it lets it go";
     frame({0, 0, 15, 6}, Rect{30, 20, 5, 5});
     EXPECT_EQ(renderer->CachedStretches(), 0u) << "none is made for a drawing nobody sees";
+    frame({-100, -100, 200, 150});
+    EXPECT_EQ(renderer->CachedStretches(), 0u) << "none past four screens' worth";
 }
 
 TEST_F(SdlRendererClipTest, TextBoundsAreWhereTheTextIsDrawn) {
