@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <future>
 #include <optional>
 #include <string>
@@ -31,6 +32,89 @@ namespace {
 constexpr int MAX_PIXEL_SIZE = 512;
 constexpr size_t MEASURE_CACHE_LIMIT = 1024;
 constexpr char32_t REPLACEMENT = 0xFFFD;
+constexpr const char* TTF_LIBRARY = "libSDL2_ttf-2.0.so.0";
+constexpr const char* FONTCONFIG_LIBRARY = "libfontconfig.so.1";
+
+// SDL2_ttf and fontconfig, loaded by the first lookup's worker: linked into the program, they and
+// what they bring (FreeType, HarfBuzz, GLib, expat and more) took a few milliseconds of every
+// start before main. Loaded once and kept for the run.
+struct FontLibraries {
+    struct {
+        decltype(&::TTF_Init) Init = nullptr;
+        decltype(&::TTF_Quit) Quit = nullptr;
+        decltype(&::TTF_OpenFontIndex) OpenFontIndex = nullptr;
+        decltype(&::TTF_CloseFont) CloseFont = nullptr;
+        decltype(&::TTF_SetFontStyle) SetFontStyle = nullptr;
+        decltype(&::TTF_GlyphIsProvided32) GlyphIsProvided32 = nullptr;
+        decltype(&::TTF_SizeUTF8) SizeUTF8 = nullptr;
+        decltype(&::TTF_FontLineSkip) FontLineSkip = nullptr;
+        decltype(&::TTF_FontAscent) FontAscent = nullptr;
+        decltype(&::TTF_FontHeight) FontHeight = nullptr;
+        decltype(&::TTF_RenderUTF8_Blended) RenderUTF8_Blended = nullptr;
+    } ttf;
+    struct {
+        decltype(&::FcInit) Init = nullptr;
+        decltype(&::FcNameParse) NameParse = nullptr;
+        decltype(&::FcPatternAddInteger) PatternAddInteger = nullptr;
+        decltype(&::FcConfigSubstitute) ConfigSubstitute = nullptr;
+        decltype(&::FcDefaultSubstitute) DefaultSubstitute = nullptr;
+        decltype(&::FcFontMatch) FontMatch = nullptr;
+        decltype(&::FcPatternDestroy) PatternDestroy = nullptr;
+        decltype(&::FcPatternGetCharSet) PatternGetCharSet = nullptr;
+        decltype(&::FcCharSetHasChar) CharSetHasChar = nullptr;
+        decltype(&::FcPatternGetBool) PatternGetBool = nullptr;
+        decltype(&::FcPatternGetString) PatternGetString = nullptr;
+        decltype(&::FcPatternGetInteger) PatternGetInteger = nullptr;
+    } fc;
+    // Why they could not be loaded; empty when they were.
+    std::string error;
+
+    static const FontLibraries& Get() {
+        static const FontLibraries libraries = Load();
+        return libraries;
+    }
+
+private:
+    static FontLibraries Load() {
+        FontLibraries l;
+        void* ttf = SDL_LoadObject(TTF_LIBRARY);
+        void* fontconfig = ttf != nullptr ? SDL_LoadObject(FONTCONFIG_LIBRARY) : nullptr;
+        if (fontconfig == nullptr) {
+            l.error = SDL_GetError();
+            return l;
+        }
+        auto find = [&](void* library, auto& function, const char* symbol) {
+            void* address = SDL_LoadFunction(library, symbol);
+            if (address == nullptr && l.error.empty())
+                l.error = SDL_GetError();
+            std::memcpy(&function, &address, sizeof address);
+        };
+        find(ttf, l.ttf.Init, "TTF_Init");
+        find(ttf, l.ttf.Quit, "TTF_Quit");
+        find(ttf, l.ttf.OpenFontIndex, "TTF_OpenFontIndex");
+        find(ttf, l.ttf.CloseFont, "TTF_CloseFont");
+        find(ttf, l.ttf.SetFontStyle, "TTF_SetFontStyle");
+        find(ttf, l.ttf.GlyphIsProvided32, "TTF_GlyphIsProvided32");
+        find(ttf, l.ttf.SizeUTF8, "TTF_SizeUTF8");
+        find(ttf, l.ttf.FontLineSkip, "TTF_FontLineSkip");
+        find(ttf, l.ttf.FontAscent, "TTF_FontAscent");
+        find(ttf, l.ttf.FontHeight, "TTF_FontHeight");
+        find(ttf, l.ttf.RenderUTF8_Blended, "TTF_RenderUTF8_Blended");
+        find(fontconfig, l.fc.Init, "FcInit");
+        find(fontconfig, l.fc.NameParse, "FcNameParse");
+        find(fontconfig, l.fc.PatternAddInteger, "FcPatternAddInteger");
+        find(fontconfig, l.fc.ConfigSubstitute, "FcConfigSubstitute");
+        find(fontconfig, l.fc.DefaultSubstitute, "FcDefaultSubstitute");
+        find(fontconfig, l.fc.FontMatch, "FcFontMatch");
+        find(fontconfig, l.fc.PatternDestroy, "FcPatternDestroy");
+        find(fontconfig, l.fc.PatternGetCharSet, "FcPatternGetCharSet");
+        find(fontconfig, l.fc.CharSetHasChar, "FcCharSetHasChar");
+        find(fontconfig, l.fc.PatternGetBool, "FcPatternGetBool");
+        find(fontconfig, l.fc.PatternGetString, "FcPatternGetString");
+        find(fontconfig, l.fc.PatternGetInteger, "FcPatternGetInteger");
+        return l;
+    }
+};
 
 struct FontFile {
     std::string path;
@@ -61,16 +145,17 @@ const std::vector<WantedFace>& WantedFaces() {
     return wanted;
 }
 
-std::optional<FontFile> MatchFile(const char* pattern, bool bold, char32_t probe) {
-    FcPattern* query = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+std::optional<FontFile> MatchFile(const FontLibraries& lib, const char* pattern, bool bold,
+                                  char32_t probe) {
+    FcPattern* query = lib.fc.NameParse(reinterpret_cast<const FcChar8*>(pattern));
     if (query == nullptr)
         return std::nullopt;
-    FcPatternAddInteger(query, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcConfigSubstitute(nullptr, query, FcMatchPattern);
-    FcDefaultSubstitute(query);
+    lib.fc.PatternAddInteger(query, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    lib.fc.ConfigSubstitute(nullptr, query, FcMatchPattern);
+    lib.fc.DefaultSubstitute(query);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, query, &result);
-    FcPatternDestroy(query);
+    FcPattern* match = lib.fc.FontMatch(nullptr, query, &result);
+    lib.fc.PatternDestroy(query);
     if (match == nullptr)
         return std::nullopt;
 
@@ -78,18 +163,18 @@ std::optional<FontFile> MatchFile(const char* pattern, bool bold, char32_t probe
     FcCharSet* charset = nullptr;
     FcChar8* file = nullptr;
     FcBool scalable = FcFalse;
-    if (FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch &&
-        FcCharSetHasChar(charset, probe) &&
-        FcPatternGetBool(match, FC_SCALABLE, 0, &scalable) == FcResultMatch && scalable &&
-        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    if (lib.fc.PatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch &&
+        lib.fc.CharSetHasChar(charset, probe) &&
+        lib.fc.PatternGetBool(match, FC_SCALABLE, 0, &scalable) == FcResultMatch && scalable &&
+        lib.fc.PatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
         int index = 0;
         int weight = FC_WEIGHT_REGULAR;
-        FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        lib.fc.PatternGetInteger(match, FC_INDEX, 0, &index);
+        lib.fc.PatternGetInteger(match, FC_WEIGHT, 0, &weight);
         found = FontFile{reinterpret_cast<const char*>(file), index,
                          bold && weight < FC_WEIGHT_DEMIBOLD};
     }
-    FcPatternDestroy(match);
+    lib.fc.PatternDestroy(match);
     return found;
 }
 
@@ -100,10 +185,18 @@ struct FoundFaces {
     std::vector<std::pair<LogLevel, std::string>> messages;
 };
 
-// Only fontconfig, which is safe to call from another thread; nothing here touches SDL_ttf.
+// Only fontconfig, which is safe to call from another thread; SDL_ttf is loaded here but used
+// only by the thread that takes the result.
 FoundFaces FindFaces() {
     FoundFaces found;
-    if (!FcInit()) {
+    const FontLibraries& lib = FontLibraries::Get();
+    if (!lib.error.empty()) {
+        found.messages.emplace_back(LogLevel::Error,
+                                    "SdlFonts: cannot load the font libraries (" + lib.error +
+                                        "); text keeps its estimated size and is not drawn");
+        return found;
+    }
+    if (!lib.fc.Init()) {
         found.messages.emplace_back(LogLevel::Error,
                                     "SdlFonts: fontconfig does not start; no fonts");
         return found;
@@ -111,10 +204,10 @@ FoundFaces FindFaces() {
     for (const WantedFace& wanted : WantedFaces()) {
         std::optional<Face> face;
         for (const char* pattern : wanted.patterns) {
-            auto regular = MatchFile(pattern, false, wanted.probe);
+            auto regular = MatchFile(lib, pattern, false, wanted.probe);
             if (!regular)
                 continue;
-            auto bold = MatchFile(pattern, true, wanted.probe);
+            auto bold = MatchFile(lib, pattern, true, wanted.probe);
             if (!bold)
                 bold = FontFile{regular->path, regular->index, true};
             face = Face{*regular, *bold};
@@ -227,7 +320,8 @@ struct SdlFonts::Impl {
     std::vector<Face> faces;
     // The lookup, until its result has been taken; going, it waits for a lookup still running.
     std::future<FoundFaces> lookup;
-    bool ttfStarted = false;
+    // Set, and SDL_ttf started, once the lookup has found faces.
+    const FontLibraries* lib = nullptr;
     std::unordered_map<uint32_t, TTF_Font*> open;
     std::unordered_map<std::string, Vector2> measured;
 
@@ -245,6 +339,15 @@ struct SdlFonts::Impl {
             for (const auto& [level, message] : found.messages)
                 Log::Write(level, message);
             faces = std::move(found.faces);
+            if (!faces.empty()) {
+                const FontLibraries& libraries = FontLibraries::Get();
+                if (libraries.ttf.Init() == 0) {
+                    lib = &libraries;
+                } else {
+                    Log::Error(std::string("SdlFonts: SDL_ttf does not start: ") + SDL_GetError());
+                    faces.clear();
+                }
+            }
         }
         return faces;
     }
@@ -255,12 +358,12 @@ struct SdlFonts::Impl {
         if (auto it = open.find(k); it != open.end())
             return it->second;
         const FontFile& file = bold ? faces[face].bold : faces[face].regular;
-        TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, file.index);
+        TTF_Font* font = lib->ttf.OpenFontIndex(file.path.c_str(), size, file.index);
         if (font == nullptr) {
             Log::Error("SdlFonts: cannot open " + file.path + " at " + std::to_string(size) +
-                       " px: " + TTF_GetError());
+                       " px: " + SDL_GetError());
         } else if (file.synthesizeBold) {
-            TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+            lib->ttf.SetFontStyle(font, TTF_STYLE_BOLD);
         }
         open.emplace(k, font);
         return font;
@@ -278,13 +381,13 @@ struct SdlFonts::Impl {
     uint8_t FaceFor(char32_t cp, int size, bool bold, int preferred, int primary) {
         if (preferred >= 0) {
             TTF_Font* font = Font(static_cast<size_t>(preferred), size, bold);
-            if (font != nullptr && TTF_GlyphIsProvided32(font, cp)) {
+            if (font != nullptr && lib->ttf.GlyphIsProvided32(font, cp)) {
                 return static_cast<uint8_t>(preferred);
             }
         }
         for (size_t f = 0; f < faces.size(); ++f) {
             TTF_Font* font = Font(f, size, bold);
-            if (font != nullptr && TTF_GlyphIsProvided32(font, cp))
+            if (font != nullptr && lib->ttf.GlyphIsProvided32(font, cp))
                 return static_cast<uint8_t>(f);
         }
         return static_cast<uint8_t>(primary);
@@ -307,7 +410,7 @@ struct SdlFonts::Impl {
         int total = 0;
         ForEachRun(begin, end, [&](uint8_t face, const std::string& utf8) {
             int w = 0, h = 0;
-            if (TTF_SizeUTF8(Font(face, size, bold), utf8.c_str(), &w, &h) == 0)
+            if (lib->ttf.SizeUTF8(Font(face, size, bold), utf8.c_str(), &w, &h) == 0)
                 total += w;
         });
         return total;
@@ -394,36 +497,32 @@ struct SdlFonts::Impl {
             }
         }
 
-        m.advance =
-            std::max(0, static_cast<int>(std::lround(TTF_FontLineSkip(font) * style.lineSpacing)));
-        m.ascent = TTF_FontAscent(font);
+        m.advance = std::max(
+            0, static_cast<int>(std::lround(lib->ttf.FontLineSkip(font) * style.lineSpacing)));
+        m.ascent = lib->ttf.FontAscent(font);
         m.width = 0;
         for (const Line& line : lines)
             m.width = std::max(m.width, line.width);
-        m.height = static_cast<int>(lines.size() - 1) * m.advance + TTF_FontHeight(font);
+        m.height = static_cast<int>(lines.size() - 1) * m.advance + lib->ttf.FontHeight(font);
         return true;
     }
 };
 
 SdlFonts::SdlFonts() : impl(std::make_unique<Impl>()) {
-    if (TTF_Init() != 0) {
-        Log::Error(std::string("SdlFonts: SDL_ttf does not start: ") + TTF_GetError());
-        return;
-    }
-    impl->ttfStarted = true;
-    // Parsing fontconfig's configuration takes longer than a frame; a window can open and show
-    // its first frame meanwhile. Where no thread can be started, the first call that needs the
-    // faces looks them up itself.
+    // Loading the libraries and parsing fontconfig's configuration take longer than a frame; a
+    // window can open and show its first frame meanwhile. Where no thread can be started, the
+    // first call that needs the faces looks them up itself.
     impl->lookup = std::async(std::launch::async | std::launch::deferred, FindFaces);
 }
 
 SdlFonts::~SdlFonts() {
+    if (impl->lib == nullptr)
+        return;
     for (auto& [key, font] : impl->open) {
         if (font != nullptr)
-            TTF_CloseFont(font);
+            impl->lib->ttf.CloseFont(font);
     }
-    if (impl->ttfStarted)
-        TTF_Quit();
+    impl->lib->ttf.Quit();
 }
 
 bool SdlFonts::HasFaces() const {
@@ -499,11 +598,13 @@ SdlFonts::SurfacePtr SdlFonts::Render(std::string_view text, const TextStyle& st
         impl->ForEachRun(line.begin, line.end, [&](uint8_t face, const std::string& utf8) {
             TTF_Font* font = impl->Font(face, size, style.bold);
             int w = 0, h = 0;
-            if (TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0)
+            if (impl->lib->ttf.SizeUTF8(font, utf8.c_str(), &w, &h) != 0)
                 return;
-            if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, utf8.c_str(), white)) {
+            if (SDL_Surface* glyphs =
+                    impl->lib->ttf.RenderUTF8_Blended(font, utf8.c_str(), white)) {
                 SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-                SDL_Rect dst{x, top + m.ascent - TTF_FontAscent(font), glyphs->w, glyphs->h};
+                SDL_Rect dst{x, top + m.ascent - impl->lib->ttf.FontAscent(font), glyphs->w,
+                             glyphs->h};
                 SDL_BlitSurface(glyphs, nullptr, target.get(), &dst);
                 SDL_FreeSurface(glyphs);
             }
@@ -516,7 +617,7 @@ SdlFonts::SurfacePtr SdlFonts::Render(std::string_view text, const TextStyle& st
 std::filesystem::path SdlFonts::FaceFileFor(char32_t codePoint) {
     for (size_t f = 0; f < impl->Faces().size(); ++f) {
         TTF_Font* font = impl->Font(f, 24, false);
-        if (font != nullptr && TTF_GlyphIsProvided32(font, codePoint)) {
+        if (font != nullptr && impl->lib->ttf.GlyphIsProvided32(font, codePoint)) {
             return impl->faces[f].regular.path;
         }
     }

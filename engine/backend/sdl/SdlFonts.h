@@ -1,8 +1,8 @@
 // Text through SDL2_ttf, with faces found through fontconfig: a Latin face first, then a Korean
 // face and a Japanese one where installed, chosen glyph by glyph so that Hangul never shows as
-// boxes. Needs no window. The faces are looked up on a worker thread from construction on, and
-// the first call that needs them waits for the lookup; fonts open lazily per pixel size and stay
-// open while this object lives. Use it from one thread.
+// boxes. Needs no window. SDL2_ttf and fontconfig are loaded, and the faces looked up, on a
+// worker thread from construction on, and the first call that needs the faces waits for it;
+// fonts open lazily per pixel size and stay open while this object lives. Use it from one thread.
 //
 // Layout rules, shared by Measure and Render so that a measured box always holds its text: lines
 // break at '\n'; with a wrap width, lines wrap after words (before a space, or around a CJK
