@@ -171,8 +171,12 @@ void Engine::RunFrame(double realSeconds, IRenderer* renderer, FrameRecorder* re
 
     if (renderer != nullptr)
         Draw(*renderer);
-    if (recorder != nullptr)
+    if (recorder != nullptr) {
         recorder->Flush();
+        // The picture is whole, so it goes to the screen now rather than after the frame's end,
+        // where a scene asked for in this frame is built and may take longer than a frame.
+        recorder->Present();
+    }
 
     routines.Tick(RoutineScheduler::Phase::EndOfFrame);
     CollectBehaviours();

@@ -77,7 +77,9 @@ public:
     // One whole frame that took `realSeconds` of real time; draws when a renderer is given.
     void Frame(double realSeconds, IRenderer* renderer);
     // The same, drawing through `recorder`, which passes the frame on to its target (within the
-    // frame, while everything drawn still lives) only when it differs from the last one shown.
+    // frame, while everything drawn still lives) only when it differs from the last one shown,
+    // and presenting it before the frame's end: destroying objects and building a scene asked
+    // for come after the picture is on the screen.
     void Frame(double realSeconds, FrameRecorder& recorder);
     // Lays out and draws the loaded scenes now.
     void Draw(IRenderer& renderer);

@@ -1,13 +1,9 @@
-// Moves on from the loading scene to the menu as soon as its first frame is on the screen.
+// Moves on from the loading scene to the menu as soon as it starts.
 #pragma once
 
 #include "engine/Behaviour.h"
-#include "engine/Routine.h"
 
 class LoadingController : public engine::Behaviour {
 protected:
     void Start() override;
-
-private:
-    engine::Routine LoadMenu();
 };

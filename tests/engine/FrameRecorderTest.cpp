@@ -276,10 +276,24 @@ TEST(FrameRecorderTest, TheEngineDrawsTheFrameBeforeWhatItDrewIsDestroyed) {
     GameObject::Create("fleeting")->AddComponent<Fleeting>();
     recorder.Clear(Color::Black());
     engine.Frame(1.0 / 60, recorder);
-    recorder.Present();
     EXPECT_EQ(target.calls.back(), "present");
     EXPECT_NE(std::find(target.calls.begin(), target.calls.end(), "texture 3"), target.calls.end());
     EXPECT_EQ(engine.Find("fleeting"), nullptr);
+}
+
+// A scene that takes long to build would hold back the frame that asked for it.
+TEST(FrameRecorderTest, TheEngineShowsTheFrameBeforeItBuildsTheSceneAskedForInIt) {
+    LogRenderer target;
+    FrameRecorder recorder(target);
+    Engine engine;
+    engine.RegisterScene("Next", [&target](Scene&) { target.calls.push_back("build"); });
+    engine.Frame(0, recorder);
+    target.calls.clear();
+    engine.LoadScene("Next");
+    recorder.Clear(Color::Black());
+    engine.Frame(1.0 / 60, recorder);
+    const std::vector<std::string> expected = {"clear", "present", "build"};
+    EXPECT_EQ(target.calls, expected);
 }
 
 }  // namespace

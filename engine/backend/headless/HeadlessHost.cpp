@@ -97,7 +97,6 @@ void HeadlessHost::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         frameRecorder->Clear(Color::Black());
         engineInstance->Frame(options.frameSeconds, *frameRecorder);
-        frameRecorder->Present();
     }
 }
 

@@ -369,7 +369,6 @@ void SdlHost::Step(int frames) {
         }
         recorder->Clear(Color::Black());
         engineInstance->Frame(seconds, *recorder);
-        recorder->Present();
         // A renderer that does not wait for the display (or a display that does not make it
         // wait, such as a virtual one) would otherwise spin through frames nobody can see.
         const double spent =

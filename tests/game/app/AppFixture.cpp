@@ -40,10 +40,9 @@ void AppFixture::BootToMain(bool devKeys) {
     GameStart::Options options;
     options.devKeys = devKeys;
     GameStart::Start(Engine(), options);
-    // The loading scene is built after the first frame, starts in the second and asks for the
-    // menu in the third, once its own first frame is out; the menu's controller opens its first
-    // screen in the fourth.
-    Frame(4);
+    // The loading scene is built after the first frame and asks for the menu in the second;
+    // the menu's controller opens its first screen in the third.
+    Frame(3);
     ASSERT_EQ(Engine().ActiveScene().name, SceneNames::MAIN);
 }
 

@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "game/app/GameStart.h"
 #include "game/catalogue/NonogramMgr.h"
-#include "game/menu/TitleScreen.h"
 #include "game/scenes/SceneNames.h"
 #include "nonogram/GameController.h"
 #include "nonogram/NonogramProgressSaveController.h"
@@ -52,19 +50,6 @@ TEST_F(GameRunTest, TheLoadingSceneMovesOnToTheMenuWithItsTitleScreen) {
     ASSERT_NE(Engine().Find("Main"), nullptr);
     // The managers made by the loading scene live on in the persistent scene.
     EXPECT_EQ(NonogramMgr::Instance()->gameObject()->scene(), &Engine().PersistentScene());
-}
-
-// The menu takes longer than a frame to build, and a scene asked for in a frame is built before
-// that frame is shown; so the window shows the loading scene first, and the menu a frame later.
-TEST_F(GameRunTest, TheLoadingScenesFirstFrameComesBeforeTheMenuIsBuilt) {
-    GameStart::Start(Engine(), {});
-    Frame();  // builds the loading scene, as the launcher's frame of no time does
-    Frame();
-    EXPECT_EQ(Engine().ActiveScene().name, SceneNames::LOADING);
-    EXPECT_TRUE(Engine().FindObjectsOfType<TitleScreen>(true).empty());
-    Frame();
-    EXPECT_EQ(Engine().ActiveScene().name, SceneNames::MAIN);
-    EXPECT_FALSE(Engine().FindObjectsOfType<TitleScreen>(true).empty());
 }
 
 TEST_F(GameRunTest, QuittingWhileAPuzzleRunsSavesItAsTheListWould) {
