@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/backend/sdl/SdlLibrary.h"
 
 namespace engine {
 
@@ -60,9 +61,7 @@ struct MixerLibrary {
         }
         bool found = true;
         auto find = [&](auto& function, const char* name) {
-            void* address = SDL_LoadFunction(library, name);
-            found = found && address != nullptr;
-            std::memcpy(&function, &address, sizeof address);
+            found = SdlLibrary::Find(library, function, name) && found;
         };
         find(Init, "Mix_Init");
         find(Quit, "Mix_Quit");

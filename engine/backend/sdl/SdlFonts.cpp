@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <future>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/backend/sdl/SdlLibrary.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // fontconfig drops a few bytes of its own while it parses its configuration, and so does libdbus,
@@ -84,10 +84,8 @@ private:
             return l;
         }
         auto find = [&](void* library, auto& function, const char* symbol) {
-            void* address = SDL_LoadFunction(library, symbol);
-            if (address == nullptr && l.error.empty())
+            if (!SdlLibrary::Find(library, function, symbol) && l.error.empty())
                 l.error = SDL_GetError();
-            std::memcpy(&function, &address, sizeof address);
         };
         find(ttf, l.ttf.Init, "TTF_Init");
         find(ttf, l.ttf.Quit, "TTF_Quit");
