@@ -2,21 +2,40 @@
 
 namespace engine {
 
-nlohmann::json Json::Parse(std::string_view text) {
-    using nlohmann::json;
-    bool tooDeep = false;
-    // The parser keeps its own stack, so it reaches the end of any nesting safely; the callback
-    // only has to notice the depth and drop what lies below it.
-    auto limitDepth = [&tooDeep](int depth, json::parse_event_t event, json&) {
-        if ((event == json::parse_event_t::object_start ||
-             event == json::parse_event_t::array_start) &&
-            depth >= MAX_DEPTH) {
-            tooDeep = true;
+namespace {
+
+// Whether arrays and objects nest deeper than `limit` anywhere in the text, brackets inside
+// strings aside. Counting brackets is far cheaper than the parser's own callback for every
+// value, and any value the parser could build, or start building before an error, is no deeper
+// than the brackets before its end.
+bool NestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
         }
-        return !tooDeep;
-    };
-    json value = json::parse(text, limitDepth, false);
-    return tooDeep ? json(json::value_t::discarded) : value;
+    }
+    return false;
+}
+
+}  // namespace
+
+nlohmann::json Json::Parse(std::string_view text) {
+    if (NestsDeeperThan(text, MAX_DEPTH))
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    return nlohmann::json::parse(text, nullptr, false);
 }
 
 }  // namespace engine

@@ -26,6 +26,9 @@ TEST(Json, NestingIsAcceptedUpToTheLimitAndRefusedBeyondIt) {
          "{\"ok\": 1, \"deep\": " + Arrays(Json::MAX_DEPTH + 1) + "}", false},
         // Printing or copying this would overflow the stack; parsing must not even try.
         {"a million levels", std::string(1'000'000, '['), false},
+        {"brackets inside strings, escaped quotes too",
+         "[\"" + std::string(100, '[') + "\\\"{{\", \"]]]]\"]", true},
+        {"closing brackets that do not match", "]]]" + Arrays(Json::MAX_DEPTH + 3), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
