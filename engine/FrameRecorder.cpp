@@ -233,41 +233,8 @@ bool FrameRecorder::Flush() {
     if (!FindRepaints()) {
         Replay(current);
         repaintedArea = PixelCount(screen);
-    } else {
-        // Where each drawing lands, texts measured once (which keeps them cached too).
-        areas.clear();
-        for (const Command& c : current.commands)
-            areas.push_back(AreaOf(current, c));
-        for (size_t pass = 0; pass < repaints.size(); ++pass) {
-            const RectInt& r = repaints[pass];
-            const Rect clip = ToRect(r);
-            target.PushClip(clip);
-            for (size_t i = 0; i < current.commands.size(); ++i) {
-                const Command& c = current.commands[i];
-                switch (c.kind) {
-                    case Command::Kind::Clear:
-                        target.FillRect(clip, c.color);
-                        break;
-                    case Command::Kind::PushClip:
-                    case Command::Kind::PopClip:
-                        Replay(current, c);
-                        break;
-                    case Command::Kind::DrawTexture:
-                        // Every picture goes to the target once a frame, so it keeps what the
-                        // picture uses cached even when it is not drawn.
-                        if (pass == 0 || Overlap(areas[i], r))
-                            Replay(current, c);
-                        break;
-                    case Command::Kind::FillRect:
-                    case Command::Kind::DrawText:
-                        if (Overlap(areas[i], r))
-                            Replay(current, c);
-                        break;
-                }
-            }
-            target.PopClip();
-            repaintedArea += PixelCount(r);
-        }
+    } else if (!repaints.empty()) {
+        RepaintParts();
     }
     std::swap(current, shown);
     current.Clear();
@@ -275,6 +242,35 @@ bool FrameRecorder::Flush() {
     const bool drewNow = repaintedArea > 0;
     drawn = drawn || drewNow;
     return drewNow;
+}
+
+void FrameRecorder::RepaintParts() {
+    // Where each drawing lands, texts measured once (which keeps them cached too).
+    areas.clear();
+    for (const Command& c : current.commands)
+        areas.push_back(AreaOf(current, c));
+    for (size_t pass = 0; pass < repaints.size(); ++pass) {
+        const RectInt& r = repaints[pass];
+        const Rect clip = ToRect(r);
+        target.PushClip(clip);
+        for (size_t i = 0; i < current.commands.size(); ++i) {
+            const Command& c = current.commands[i];
+            if (c.kind == Command::Kind::Clear) {
+                target.FillRect(clip, c.color);
+                continue;
+            }
+            // Clips always go through; every picture goes to the target in the first pass, so
+            // it keeps what the picture uses cached even when it is not drawn; otherwise only
+            // what reaches this rectangle.
+            const bool clipCall =
+                c.kind == Command::Kind::PushClip || c.kind == Command::Kind::PopClip;
+            const bool firstPicture = pass == 0 && c.kind == Command::Kind::DrawTexture;
+            if (clipCall || firstPicture || Overlap(areas[i], r))
+                Replay(current, c);
+        }
+        target.PopClip();
+        repaintedArea += PixelCount(r);
+    }
 }
 
 void FrameRecorder::Present() {

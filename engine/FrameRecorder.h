@@ -95,6 +95,8 @@ private:
     void AddRepaint(RectInt area);
     // Whether the repaints are known and small enough to draw instead of the whole frame.
     bool FindRepaints();
+    // Replays the current frame once per repaint rectangle, clipped to it.
+    void RepaintParts();
     void Replay(const Recording& recording);
     void Replay(const Recording& recording, const Command& c);
 

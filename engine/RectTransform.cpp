@@ -25,8 +25,15 @@ Rect RectTransform::rect() const {
     const RectTransform* above = chain[count - 1]->parent();
     Vector2 size = above != nullptr ? above->size() : Vector2{};
     for (int i = count - 1; i >= 0; --i)
-        size =
-            Vector2::Scale(chain[i]->anchorMax - chain[i]->anchorMin, size) + chain[i]->sizeDelta;
+        size = chain[i]->SizeIn(size);
+    return RectOfSize(size);
+}
+
+Vector2 RectTransform::SizeIn(Vector2 parentSize) const {
+    return Vector2::Scale(anchorMax - anchorMin, parentSize) + sizeDelta;
+}
+
+Rect RectTransform::RectOfSize(Vector2 size) const {
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
@@ -50,11 +57,12 @@ void RectTransform::SetStretch() {
 
 Vector2 RectTransform::AnchorReference() const {
     const RectTransform* p = parent();
-    if (p == nullptr)
-        return {};
-    const Rect pr = p->rect();
+    return p != nullptr ? AnchorReferenceIn(p->rect()) : Vector2{};
+}
+
+Vector2 RectTransform::AnchorReferenceIn(const Rect& parentRect) const {
     const Vector2 anchorAtPivot = anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot);
-    return pr.position() + Vector2::Scale(anchorAtPivot, pr.size());
+    return parentRect.position() + Vector2::Scale(anchorAtPivot, parentRect.size());
 }
 
 Vector3 RectTransform::localPosition() const {
@@ -81,20 +89,13 @@ RectTransform::World RectTransform::ComputeWorld() const {
     }
     for (int i = count - 1; i >= 0; --i) {
         const RectTransform& t = *chain[i];
-        Vector2 local = t.anchoredPosition;
-        if (hasParent) {
-            const Vector2 anchorAtPivot =
-                t.anchorMin + Vector2::Scale(t.anchorMax - t.anchorMin, t.pivot);
-            local =
-                parentRect.position() + Vector2::Scale(anchorAtPivot, parentRect.size()) + local;
-        }
+        const Vector2 local =
+            hasParent ? t.AnchorReferenceIn(parentRect) + t.anchoredPosition : t.anchoredPosition;
         const Vector2 scale{t.localScale.x, t.localScale.y};
         world = hasParent ? World{world.position + Vector2::Scale(world.scale, local),
                                   Vector2::Scale(world.scale, scale)}
                           : World{local, scale};
-        const Vector2 size =
-            Vector2::Scale(t.anchorMax - t.anchorMin, parentRect.size()) + t.sizeDelta;
-        parentRect = {-t.pivot.x * size.x, -t.pivot.y * size.y, size.x, size.y};
+        parentRect = t.RectOfSize(t.SizeIn(parentRect.size()));
         hasParent = true;
     }
     return world;

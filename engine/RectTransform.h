@@ -66,6 +66,10 @@ private:
     // This transform and its ancestors, nearest first, at most MAX_CHAIN of them.
     int Ancestry(const RectTransform* (&chain)[MAX_CHAIN]) const;
     Vector2 AnchorReference() const;
+    // The same rules with the parent's rectangle or size already known.
+    Vector2 AnchorReferenceIn(const Rect& parentRect) const;
+    Vector2 SizeIn(Vector2 parentSize) const;
+    Rect RectOfSize(Vector2 size) const;
 
     GameObject* owner;
 };

@@ -228,11 +228,13 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& src, const Rec
     SDL_Texture* sdl = Prepare(texture);
     if (sdl == nullptr)
         return;
-    const Vector2Int output = OutputSize();
     // A picture zoomed far past the screen is stretched directly rather than copied at a size
     // that could exhaust memory.
-    const bool copyable = int64_t{to.w} * to.h <= MAX_COPY_SCREENS * int64_t{output.x} * output.y;
-    if (scaled && copyable) {
+    const auto copyable = [&] {
+        const Vector2Int output = OutputSize();
+        return int64_t{to.w} * to.h <= MAX_COPY_SCREENS * int64_t{output.x} * output.y;
+    };
+    if (scaled && copyable()) {
         if (SDL_Texture* copy = Stretched(texture, sdl, from, to.w, to.h, true)) {
             sdl = copy;
             from = {0, 0, to.w, to.h};
