@@ -28,6 +28,7 @@ public:
     // Hides the popup, moves it under the holder (keeping its place on screen) and behind the
     // holder's other children, and registers it.
     void RegisterState(Popup& popup);
+    // Closes the popup when it is open (a callback popup reports null), then unregisters it.
     void UnRegisterState(Popup& popup);
     // See PopupAnimator; unknown ids throw std::out_of_range.
     void EnterWithAnimation(const std::string& popupID, std::shared_ptr<IPopupAnimation> animation,

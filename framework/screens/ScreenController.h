@@ -47,7 +47,7 @@ public:
     // Hides the screen, moves it to the front of its parent's children and registers it; throws
     // std::invalid_argument when its id is taken.
     void RegisterState(GameScreens::GameScreen& screen);
-    // Unregisters the screen and destroys its object.
+    // Exits the screen when it is active, unregisters it and destroys its object.
     void UnRegisterState(GameScreens::GameScreen& screen);
 
 protected:

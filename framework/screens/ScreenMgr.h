@@ -35,7 +35,7 @@ public:
     // Hides the screen, moves it under the holder (keeping its place on screen) and to the
     // front of the holder's children, and registers it.
     void RegisterState(GameScreen& screen);
-    // Unregisters the screen and destroys its object.
+    // Exits the screen when it is active, unregisters it and destroys its object.
     void UnRegisterState(GameScreen& screen);
 
 private:

@@ -72,13 +72,19 @@ public:
         InvokeStateRegisted(StateEventArgs<T>(&state));
     }
 
-    // The state is not exited, even when it is current. OnStateUnRegisted is raised even when
-    // the state was not registered. Only this very state is removed: a different state filed
-    // under the same name (say, after this one was refused as a duplicate) stays registered.
+    // A state that is active is exited first, with an empty argument list, so that the machine
+    // never keeps a state it can no longer look up by name and the next ChangeState works.
+    // OnStateUnRegisted is raised even when the state was not registered. Only this very state
+    // is removed: a different state filed under the same name (say, after this one was refused
+    // as a duplicate) stays registered.
     void UnRegisterState(T& state) override {
-        auto it = registeredStates.find(state.Name());
-        if (it != registeredStates.end() && it->second == &state)
-            registeredStates.erase(it);
+        const std::string name = state.Name();
+        if (IsRegistered(name, state)) {
+            this->Exit(name, {});
+            // Exit ran the state's and the listeners' code, which may have changed the registry.
+            if (IsRegistered(name, state))
+                registeredStates.erase(name);
+        }
         InvokeStateUnRegisted(StateEventArgs<T>(&state));
     }
 
@@ -97,6 +103,12 @@ protected:
 
     std::unordered_map<std::string, T*> registeredStates;
     T* currentState = nullptr;
+
+private:
+    bool IsRegistered(const std::string& name, const T& state) const {
+        auto it = registeredStates.find(name);
+        return it != registeredStates.end() && it->second == &state;
+    }
 };
 
 }  // namespace Quillfen::StateMachine

@@ -68,8 +68,8 @@ void Dress(PlayBoard& b) {
 
     b.game->lightModeMapColor = Theme::INK.light;
     b.game->darkModeMapColor = Theme::INK.dark;
-    b.grid->lineColor = Theme::INK_SOFT.light;
-    b.grid->edgeLineColor = Theme::INK.dark;
+    b.grid->lineColor = Theme::GRID_LINE;
+    b.grid->edgeLineColor = Theme::GRID_EDGE;
     for (auto* templ : {&b.lines->hLogicGroupTemplate, &b.lines->vLogicGroupTemplate}) {
         *templ = [plain = *templ](GameObject* parent) {
             Nonogram::LogicGroupViewControll* view = plain(parent);

@@ -32,6 +32,11 @@ struct Theme {
     static constexpr ThemeColor SUCCESS{{0.420f, 0.710f, 0.467f}, {0.494f, 0.780f, 0.545f}};
     // Locked or unavailable things.
     static constexpr ThemeColor MUTED{{0.788f, 0.769f, 0.729f}, {0.333f, 0.353f, 0.420f}};
+    // The board's grid. The heavy line every fifth cell and the border are one colour in both
+    // modes (the thin lines take it, faint, in the dark one), so it must read on either panel;
+    // the thin lines of the light mode stay lighter, so the guides stand out.
+    static constexpr engine::Color GRID_EDGE{0.47f, 0.48f, 0.55f, 1};
+    static constexpr engine::Color GRID_LINE{0.70f, 0.69f, 0.68f, 1};
     // Laid over the scene behind an open popup.
     static constexpr ThemeColor DIM{{0.0f, 0.0f, 0.0f, 0.45f}, {0.0f, 0.0f, 0.0f, 0.6f}};
 

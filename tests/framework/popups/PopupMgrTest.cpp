@@ -112,4 +112,19 @@ TEST_F(PopupMgrTest, ClosesWithAnAnimationLikeTheSceneMachine) {
     EXPECT_EQ((Results{"Pause:list"}), results);
 }
 
+TEST_F(PopupMgrTest, UnregisteringAnOpenPopupClosesItWithoutAResult) {
+    CallbackPopup* pause = MakePopup("Pause");
+    CallbackPopup* option = MakePopup("Option");
+    PopupMgr* mgr = MakeMgr({pause, option});
+    mgr->StateMachine().Enter("Pause", {Recorder("Pause")});
+
+    mgr->UnRegisterState(*pause);
+
+    EXPECT_EQ((Results{"Pause:null"}), results);
+    EXPECT_FALSE(pause->gameObject()->activeSelf());
+    EXPECT_EQ(nullptr, mgr->StateMachine().CurrentState());
+    mgr->StateMachine().ChangeState("Option", {});
+    EXPECT_EQ(option, mgr->StateMachine().CurrentState());
+}
+
 }  // namespace

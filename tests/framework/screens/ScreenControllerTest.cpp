@@ -138,6 +138,25 @@ TEST_F(ScreenControllerTest, UnregisteringDestroysTheScreenAtTheEndOfTheFrame) {
     EXPECT_FALSE(handle);
 }
 
+// The screen's object is gone after the frame; the machine must not keep it as current, or the
+// next change would exit a freed screen.
+TEST_F(ScreenControllerTest, UnregisteringTheCurrentScreenExitsItAndTheNextChangeWorks) {
+    RecordingScreen* a = MakeScreen("A");
+    RecordingScreen* b = MakeScreen("B");
+    ScreenController* controller = MakeController({a, b});
+    controller->Enter("A", {1});
+    journal.clear();
+
+    controller->UnRegisterState(*a);
+    EXPECT_EQ((Journal{"Exit A ()"}), journal);
+    EXPECT_EQ(nullptr, controller->GetCurrentScreen());
+    Frames(1);
+
+    controller->ChangeState("B", {2});
+    EXPECT_EQ((Journal{"Exit A ()", "Enter B (2)", "Told B"}), journal);
+    EXPECT_EQ(b, controller->GetCurrentScreen());
+}
+
 TEST(GameScreen, KeepsOnlyAScreenMachineAndAnswersToItsId) {
     struct OtherMachine : Quillfen::StateMachine::IStateMachineBase {};
     engine::Engine engine;

@@ -64,4 +64,20 @@ TEST_F(ScreenMgrTest, SwitchesScreensByIdLikeTheSceneController) {
     EXPECT_THROW(mgr->Enter("B"), std::out_of_range);
 }
 
+TEST_F(ScreenMgrTest, UnregisteringTheCurrentScreenExitsItAndTheNextChangeWorks) {
+    RecordingScreen* a = MakeScreen("A");
+    RecordingScreen* b = MakeScreen("B");
+    auto* mgr = engine::GameObject::Create("ScreenMgr")->AddComponent<ScreenMgr>();
+    mgr->screens = {a, b};
+    ScreenMgr::Instance();
+    mgr->Enter("A");
+
+    mgr->UnRegisterState(*a);
+    Frames(1);
+    mgr->ChangeState("B", {2});
+
+    EXPECT_EQ((Journal{"Enter A ()", "Exit A ()", "Enter B (2)"}), journal);
+    EXPECT_EQ(b, mgr->GetCurrentScreen());
+}
+
 }  // namespace

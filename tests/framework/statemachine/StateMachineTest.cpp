@@ -71,10 +71,15 @@ TEST(StateMachine, FollowsTheStepOrderOfEveryOperation) {
          {{Op::ChangeState, "A", {3}}},
          {"Exit A () cur=A", "Exited A", "Enter A (3) cur=-", "Entered A", "Changed A -> A"},
          "A"},
-        {"unregistering the current state leaves it current and unexited",
-         {{Op::Enter, "A"}},
+        {"unregistering the current state exits it first and leaves no current state",
+         {{Op::Enter, "A", {1}}},
          {{Op::UnRegister, "A"}},
-         {"UnRegisted A"},
+         {"Exit A () cur=A", "Exited A", "UnRegisted A"},
+         "-"},
+        {"unregistering a state that is not current only unregisters it",
+         {{Op::Enter, "A"}},
+         {{Op::UnRegister, "B"}},
+         {"UnRegisted B"},
          "A"},
     };
     for (const ScriptCase& c : cases) {
@@ -172,17 +177,31 @@ TEST(StateMachine, UnregisterRemovesOnlyThatState) {
     EXPECT_EQ(bench.machine.GetStateInRegisteredStates("A"), &bench.a);
 }
 
-TEST(StateMachine, UnregisteredCurrentStateCanNoLongerBeLeftByName) {
+TEST(StateMachine, AfterUnregisteringTheCurrentStateTheMachineMovesOn) {
     Bench bench;
     bench.Run({{Op::Enter, "A"}, {Op::UnRegister, "A"}});
     bench.journal.clear();
 
     EXPECT_THROW(bench.machine.GetStateInRegisteredStates("A"), std::out_of_range);
-    // ChangeState exits the current state by its name, so it fails at once and the unregistered
-    // state stays current. Kept as it is: callers unregister only states they no longer use.
-    EXPECT_THROW(bench.Run({{Op::ChangeState, "B"}}), std::out_of_range);
-    EXPECT_EQ(bench.journal, Journal{});
-    EXPECT_EQ(bench.machine.CurrentState(), &bench.a);
+    bench.Run({{Op::ChangeState, "B", {1}}});
+    EXPECT_EQ(bench.journal, (Journal{"Enter B (1) cur=-", "Entered B", "Changed - -> B"}));
+    EXPECT_EQ(bench.machine.CurrentState(), &bench.b);
+}
+
+TEST(StateMachine, AStateThatUnregistersItselfWhileExitingIsExitedOnce) {
+    Bench bench;
+    bench.Run({{Op::Enter, "A"}});
+    bench.machine.OnStateExited.Add([&](auto&, const StateEventArgs<RecordingState>& e) {
+        bench.machine.UnRegisterState(*e.state);
+    });
+    bench.journal.clear();
+
+    bench.machine.UnRegisterState(bench.a);
+
+    EXPECT_EQ(bench.journal,
+              (Journal{"Exit A () cur=A", "Exited A", "UnRegisted A", "UnRegisted A"}));
+    EXPECT_THROW(bench.machine.GetStateInRegisteredStates("A"), std::out_of_range);
+    EXPECT_EQ(bench.machine.CurrentState(), nullptr);
 }
 
 }  // namespace
