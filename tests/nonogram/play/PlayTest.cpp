@@ -296,6 +296,41 @@ TEST_F(PlayTest, ASecondFingerCancelsTheDragAndNeitherReleaseMarks) {
     EXPECT_EQ('#', Board()[0][0]);
 }
 
+TEST_F(PlayTest, WithThreeFingersTheHighlightShowsTheRunThatTheReleaseMarks) {
+    Start(CORNER, {.autoCross = false});
+    const float cell = game->cellSize;
+    const auto shows = [&](Vector2Int from, Vector2Int size) {
+        EXPECT_TRUE(highlight->activeInHierarchy());
+        EXPECT_EQ(engine::Vector2(from.x * cell, from.y * cell),
+                  highlight->transform().anchoredPosition);
+        EXPECT_EQ(engine::Vector2(size.x * cell, size.y * cell), highlight->transform().sizeDelta);
+    };
+    Press(0, CellCenter({0, 0}));
+    Frame();
+    Press(1, CellCenter({0, 2}));  // cancels finger 0's drag
+    Frame();
+    Release(1, CellCenter({0, 2}));
+    Frame();
+    Press(2, CellCenter({4, 4}));  // starts a drag of its own
+    Frame();
+
+    // Finger 0 is still down and moves: its drag is gone, so the highlight stays on finger 2's.
+    Move(0, CellCenter({2, 0}));
+    Frame();
+    shows({4, 4}, {1, 1});
+    Move(2, CellCenter({4, 2}));
+    Frame();
+    shows({4, 2}, {1, 3});
+    Move(0, CellCenter({1, 0}));
+    Frame();
+    shows({4, 2}, {1, 3});
+
+    // Any finger's release applies the drag, and it marks what was shown.
+    Release(0, CellCenter({1, 0}));
+    Frame();
+    EXPECT_EQ((Rows{"....#", "....#", "....#", ".....", "....."}), Board());
+}
+
 TEST_F(PlayTest, APadPressDuringADragCancelsTheDrag) {
     Start(CORNER);
     const Rows start = Board();
