@@ -86,11 +86,11 @@ TEST_F(DriverReferenceTest, EveryDocumentedPathNamesAnObject) {
     Settle();
     Tap("BigStageSelect/MapsButton");
     Settle();
-    ExpectAllResolve(paths, {"Main scene", "Both scenes"});
+    ExpectAllResolve(paths, {"Main scene", "Both scenes", "Over every scene"});
     BackKey();
 
     PlayStage(NonogramMgr::Instance()->firstFloorStageInfo.stageInfosUniqueKeys.front());
-    ExpectAllResolve(paths, {"Play scene", "Both scenes"});
+    ExpectAllResolve(paths, {"Play scene", "Both scenes", "Over every scene"});
 }
 
 }  // namespace
