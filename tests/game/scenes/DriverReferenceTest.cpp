@@ -22,7 +22,9 @@ std::map<std::string, std::vector<std::string>> DocumentedPaths() {
     std::ifstream file(std::string(PALOMIR_SOURCE_DIR) + "/docs/driver.md");
     EXPECT_TRUE(file) << "docs/driver.md cannot be read";
     const std::regex code("`([^`]+)`");
-    const std::regex path("[A-Za-z0-9]+( [A-Za-z0-9]+)*(/[A-Za-z0-9]+( [A-Za-z0-9]+)*)*");
+    // The game's object names start with a capital or a digit; answer members ("rect") and
+    // preference keys do not.
+    const std::regex path("[A-Z0-9][A-Za-z0-9 ]*(/[A-Z0-9][A-Za-z0-9 ]*)*");
     std::map<std::string, std::vector<std::string>> paths;
     bool inSection = false;
     std::string part;
