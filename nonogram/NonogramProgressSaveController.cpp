@@ -264,8 +264,9 @@ bool NonogramProgressSaveController::SaveSaveData() {
         }
         if (keepFileAside && engine::Files::Exists(path)) {
             fs::path kept = engine::Files::KeepAside(path);
-            engine::Log::Warning(std::string(LOG_PREFIX) + "kept the unusable " + FILE_NAME +
-                                 " as " + kept.string());
+            // Told once already, when it was read.
+            engine::Log::Info(std::string(LOG_PREFIX) + "kept the unusable " + FILE_NAME + " as " +
+                              kept.string());
         }
         keepFileAside = false;
         engine::Files::WriteAllTextAtomic(path, text);

@@ -241,8 +241,9 @@ void NonogramMgr::SaveCompleteData() {
         // first, and if that fails the write waits for the next save.
         if (completeFileDamaged && engine::Files::Exists(path)) {
             auto aside = engine::Files::KeepAside(path);
-            engine::Log::Warning("NonogramMgr: the damaged " + path.string() + " is kept as " +
-                                 aside.string());
+            // Told once already, when it was read.
+            engine::Log::Info("NonogramMgr: the damaged " + path.string() + " is kept as " +
+                              aside.string());
         }
         completeFileDamaged = false;
         Json record = completeData;
