@@ -25,6 +25,7 @@
 #include "engine/backend/headless/RecordingAudio.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlHost.h"
+#include "engine/device/ToastView.h"
 #include "engine/driver/Driver.h"
 #include "engine/driver/LineReader.h"
 
@@ -72,14 +73,6 @@ private:
     bool taken = false;
 };
 
-void Start(IHost& host, const Launcher::Application& app) {
-    Engine& engine = host.engine();
-    app.start(engine);
-    // A frame of no time that draws nothing builds the scene the start asked for, as a scene
-    // load takes effect at the end of a frame.
-    engine.Frame(0, nullptr);
-}
-
 // Commands from standard input until the driver is done, the input ends or a stop signal comes;
 // between commands it sleeps until there is input or a signal.
 void DriveHeadless(Driver& driver, IHost& host, const StopSignals& signals) {
@@ -104,7 +97,7 @@ int RunHeadless(const LaunchOptions& options, const Launcher::Application& app,
     hostOptions.size = options.size != Vector2Int{0, 0} ? options.size : SdlHost::DEFAULT_SIZE;
     hostOptions.dataFolder = options.dataFolder;
     HeadlessHost host(hostOptions);
-    Start(host, app);
+    Launcher::Prepare(host, app);
     TimedScreenshot screenshot(host, options.screenshot);
     if (options.driver) {
         Driver driver(host, std::cout);
@@ -133,7 +126,7 @@ int RunWindow(const LaunchOptions& options, const Launcher::Application& app,
     hostOptions.size = options.size;
     hostOptions.dataFolder = options.dataFolder;
     SdlHost host(hostOptions);
-    Start(host, app);
+    Launcher::Prepare(host, app);
     TimedScreenshot screenshot(host, options.screenshot);
     FrameFaults faults;
     if (!options.driver) {
@@ -188,6 +181,15 @@ std::optional<std::filesystem::path> DataFolderOf(const LaunchOptions& options) 
 }
 
 }  // namespace
+
+void Launcher::Prepare(IHost& host, const Application& app) {
+    Engine& engine = host.engine();
+    ToastView::Install();
+    app.start(engine);
+    // A frame of no time that draws nothing builds the scene the start asked for, as a scene
+    // load takes effect at the end of a frame.
+    engine.Frame(0, nullptr);
+}
 
 int Launcher::Run(const LaunchOptions& options, const Application& app) {
     try {
