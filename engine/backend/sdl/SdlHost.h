@@ -12,7 +12,8 @@
 //
 // The window's events: closing it asks the engine to quit; minimising it pauses the application
 // (Engine::Pause(true)) until it is restored; losing the focus cancels the pointers and keys
-// held; a new size becomes Engine::screenSize, and the canvases re-fit in the next frame. F11
+// held; a new size becomes Engine::screenSize (at most Texture::MAX_SIZE a side, as every size
+// that enters), and the canvases re-fit in the next frame. F11
 // switches between the window and the whole display; the game never sees that key.
 //
 // The window asks for high-density drawing: Engine::screenSize, screenshots, Size() and
