@@ -97,6 +97,8 @@ std::shared_ptr<Texture> AssetStore::LoadTexture(std::string_view path) {
     auto& textures = GetState().textures;
     if (auto it = textures.find(std::string(path)); it != textures.end())
         return it->second;
+    // A failure is kept too: a picture shown on every screen would otherwise warn on each.
+    std::shared_ptr<Texture>& texture = textures[std::string(path)];
     auto file = Locate(path, {".png"});
     if (!file)
         return nullptr;
@@ -104,13 +106,11 @@ std::shared_ptr<Texture> AssetStore::LoadTexture(std::string_view path) {
     if (!bytes)
         return nullptr;
     try {
-        auto texture = Png::Decode(*bytes);
-        textures.emplace(std::string(path), texture);
-        return texture;
+        texture = Png::Decode(*bytes);
     } catch (const std::exception& e) {
         Log::Warning("AssetStore: " + file->string() + ": " + e.what());
-        return nullptr;
     }
+    return texture;
 }
 
 std::shared_ptr<Sprite> AssetStore::LoadSprite(std::string_view path) {

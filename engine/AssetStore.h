@@ -2,7 +2,8 @@
 // between the parts ("NormalMap/5/apple"). The folder is the one given to SetRoot, else
 // $PALOMIR_ASSETS, else DefaultRoot of the executable's folder. A missing or unreadable asset, or a
 // path that would leave the folder ("..", an absolute path), gives an empty result and a warning.
-// Textures are cached by path: loading one twice gives the same texture.
+// Textures are cached by path: loading one twice gives the same texture, and a texture that
+// could not be loaded stays empty, without another warning, until the cache is cleared.
 #pragma once
 
 #include <cstdint>

@@ -30,7 +30,6 @@ namespace Quillfen::Palomir {
 
 class NonogramMgr : public MonoSingleton<NonogramMgr> {
 public:
-    static constexpr const char* CATALOGUE_ASSET = "catalogue";
     static constexpr const char* COMPLETE_FILE_NAME = "complete.json";
 
     // Reads the catalogue, then LoadNormalStages, LoadBigStages and the completion record.

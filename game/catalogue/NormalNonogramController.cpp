@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/AssetStore.h"
+#include "game/catalogue/CatalogueFormat.h"
 
 namespace Quillfen::Palomir {
 
@@ -20,11 +21,11 @@ std::string NormalNonogramController::GetStageImageResourcePath(std::string_view
                                                                 bool color) {
     int size = 0;
     std::string key = UniqueKeyDivideKeyAndSizeType(uniqueKey, size);
-    return "NormalMap/" + std::to_string(size) + "/" + KeyJoinColorKey(key, color);
+    return CatalogueFormat::NormalPicturePath(size, key, color);
 }
 
 std::string NormalNonogramController::KeyJoinColorKey(std::string_view key, bool color) {
-    return std::string(key) + (color ? "a" : "b");
+    return CatalogueFormat::KeyJoinColorKey(key, color);
 }
 
 std::string NormalNonogramController::UniqueKeyDivideKeyAndSizeType(std::string_view uniqueKey,

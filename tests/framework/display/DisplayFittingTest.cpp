@@ -41,17 +41,17 @@ struct Screen {
 const Screen SCREENS[] = {
     // Exactly 9:16 counts as tall: the comparison includes equality.
     {{576, 1024}, 5.12f, 5.12f, 5.12f, 5.12f, 6.24f, 0, 5.12f, {0, 0.341796875f, 1, 0.31640625f}},
-    {{1080, 1920}, 5.12f, 5.12f, 9.6f, 9.6f, 6.24f, 0, 5.12f, {0, 0.341796875f, 1, 0.31640625f}},
+    {{1080, 1920}, 5.12f, 5.12f, 5.12f, 5.12f, 6.24f, 0, 5.12f, {0, 0.341796875f, 1, 0.31640625f}},
     // Taller: at 5.12 only about 4.85 of the 5.76 reference units across would show.
-    {{1440, 3040}, 6.08f, 5.12f, 15.2f, 15.2f, 6.24f, 0, 6.08f, {0, 0.3667763f, 1, 0.2664474f}},
-    {{720, 1600}, 6.4f, 5.12f, 8.0f, 8.0f, 6.24f, 0, 6.4f, {0, 0.373437f, 1, 0.253125f}},
-    // 3:4, wider than the reference: the height is kept.
-    {{1536, 2048}, 5.12f, 5.12f, 10.24f, 10.24f, 5.12f, 1, 3.84f, {0, 0.2890625f, 1, 0.421875f}},
-    // Small enough that in width mode the reference height would not fit.
-    {{480, 800}, 5.12f, 5.12f, 5.12f, 4.0f, 5.12f, 1, 4.8f, {0, 0.33125f, 1, 0.3375f}},
+    {{1440, 3040}, 6.08f, 5.12f, 6.08f, 6.08f, 6.24f, 0, 6.08f, {0, 0.3667763f, 1, 0.2664474f}},
+    {{720, 1600}, 6.4f, 5.12f, 6.4f, 6.4f, 6.24f, 0, 6.4f, {0, 0.373437f, 1, 0.253125f}},
+    // Wider than the reference: the height is kept, and in width mode the reference height
+    // would not fit without m_NeedFit.
+    {{1536, 2048}, 5.12f, 5.12f, 5.12f, 3.84f, 5.12f, 1, 3.84f, {0, 0.2890625f, 1, 0.421875f}},
+    {{480, 800}, 5.12f, 5.12f, 5.12f, 4.8f, 5.12f, 1, 4.8f, {0, 0.33125f, 1, 0.3375f}},
     // Landscape 16:9 keeps the full viewport; wider gets bars left and right.
-    {{1920, 1080}, 5.12f, 5.12f, 5.4f, 5.4f, 5.12f, 1, 1.62f, {0, 0, 1, 1}},
-    {{2560, 1080}, 5.12f, 5.12f, 5.4f, 5.4f, 5.12f, 1, 1.215f, {0.125f, 0, 0.75f, 1}},
+    {{1920, 1080}, 5.12f, 5.12f, 5.12f, 1.62f, 5.12f, 1, 1.62f, {0, 0, 1, 1}},
+    {{2560, 1080}, 5.12f, 5.12f, 5.12f, 1.215f, 5.12f, 1, 1.215f, {0.125f, 0, 0.75f, 1}},
 };
 
 constexpr float EPS = 1e-4f;
@@ -211,6 +211,13 @@ TEST_F(DisplayFittingTest, CameraSizeAdjusterUsesItsOwnFieldsAndAGivenCamera) {
     // rw = 3.6, aspect = 1440/3040: 3.6 / (2 x aspect) = 3.8.
     EXPECT_NEAR(3.8f, elsewhere->orthographicSize, EPS);
     EXPECT_EQ(5, object->GetComponent<Camera>()->orthographicSize) << "its own camera untouched";
+
+    // Width mode keeps this reference's width: again 3.6 across, whatever the screen's pixels.
+    adjuster->m_MatchMode = MatchMode::Width;
+    adjuster->m_NeedFit = false;
+    engine.screenSize = {2880, 6080};
+    adjuster->Adjust();
+    EXPECT_NEAR(3.8f, elsewhere->orthographicSize, EPS);
 }
 
 TEST_F(DisplayFittingTest, TheCameraIsFittedOnceAndNotAgainWhenTheScreenChanges) {

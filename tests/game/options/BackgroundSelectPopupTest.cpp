@@ -115,6 +115,8 @@ TEST_F(BackgroundSelectPopupTest, ASavedChoiceWithoutPicturesShowsThePlainGround
     SaveMgr::Instance().SetBackground(7);
     ASSERT_TRUE(SaveMgr::Instance().Save());
     log.lines.clear();
+    // A new run has looked up no picture yet; this one remembers that "Background/7" failed.
+    engine::AssetStore::ClearCache();
     Restart();
 
     EXPECT_EQ(Shown("Background/Picture"), nullptr);
