@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "framework/display/PortraitFrame.h"
 #include "game/catalogue/NonogramMgr.h"
+#include "game/menu/FloorCaption.h"
 
 namespace Quillfen::Palomir {
 
@@ -21,6 +22,8 @@ void BigStageSelectScreen::Enter(const StateMachine::StateArgs& args) {
         engine::Log::Warning("BigStageSelect entered with no masterpiece floor chosen");
         return;
     }
+    if (floorText != nullptr)
+        floorText->text = FloorCaption::FloorName(floor->index + 1);
     bigStagePageController->SetUp(*floor);
 }
 
