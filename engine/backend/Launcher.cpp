@@ -18,6 +18,7 @@
 #include "engine/backend/headless/RecordingAudio.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlHost.h"
+#include "engine/device/ToastView.h"
 #include "engine/driver/Driver.h"
 #include "engine/driver/LineReader.h"
 
@@ -85,21 +86,13 @@ private:
     bool taken = false;
 };
 
-void Start(IHost& host, const Launcher::Application& app) {
-    Engine& engine = host.engine();
-    app.start(engine);
-    // A frame of no time that draws nothing builds the scene the start asked for, as a scene
-    // load takes effect at the end of a frame.
-    engine.Frame(0, nullptr);
-}
-
 int RunHeadless(const LaunchOptions& options, const Launcher::Application& app) {
     InstalledAudio audio(std::make_shared<RecordingAudio>());
     HeadlessHost::Options hostOptions;
     hostOptions.size = options.size != Vector2Int{0, 0} ? options.size : SdlHost::DEFAULT_SIZE;
     hostOptions.dataFolder = options.dataFolder;
     HeadlessHost host(hostOptions);
-    Start(host, app);
+    Launcher::Prepare(host, app);
     TimedScreenshot screenshot(host, options.screenshot);
     if (options.driver) {
         Driver driver(host, std::cout);
@@ -125,7 +118,7 @@ int RunWindow(const LaunchOptions& options, const Launcher::Application& app) {
     hostOptions.size = options.size;
     hostOptions.dataFolder = options.dataFolder;
     SdlHost host(hostOptions);
-    Start(host, app);
+    Launcher::Prepare(host, app);
     TimedScreenshot screenshot(host, options.screenshot);
     if (!options.driver) {
         while (!host.engine().QuitRequested()) {
@@ -167,6 +160,15 @@ int RunWindow(const LaunchOptions& options, const Launcher::Application& app) {
 }
 
 }  // namespace
+
+void Launcher::Prepare(IHost& host, const Application& app) {
+    Engine& engine = host.engine();
+    ToastView::Install();
+    app.start(engine);
+    // A frame of no time that draws nothing builds the scene the start asked for, as a scene
+    // load takes effect at the end of a frame.
+    engine.Frame(0, nullptr);
+}
 
 int Launcher::Run(const LaunchOptions& options, const Application& app) {
     try {

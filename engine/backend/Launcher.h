@@ -17,6 +17,7 @@
 namespace engine {
 
 class Engine;
+class IHost;
 
 class Launcher {
 public:
@@ -32,6 +33,12 @@ public:
     // an unwritable screenshot) and 2 for a bad command line.
     static int Main(int argc, char** argv, const Application& app);
     static int Run(const LaunchOptions& options, const Application& app);
+
+    // What every host does once it is made and before its first frame, so that a window, the
+    // headless host and the browser give the player the same things: the engine's own overlays
+    // (the toast view), the application's start, and the frame of no time that builds the scene
+    // the start asked for, so the first frame drawn shows it.
+    static void Prepare(IHost& host, const Application& app);
 };
 
 }  // namespace engine

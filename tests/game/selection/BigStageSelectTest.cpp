@@ -57,7 +57,7 @@ TEST_F(BigStageSelectTest, AnEmptyTileIsMarkedCompleteAtOnceAndNothingLoads) {
 
 TEST_F(BigStageSelectTest, TilesFillASquareOf440RowsFromTheTopAndShowTheirState) {
     Nonogram::NonogramProgressSaveController::Instance().SetProgress(
-        "5_quad_2_0", {{{Nonogram::CellState::Color}}, 3, 3, false});
+        "5_quad_2_0", {std::vector(5, std::vector(5, Nonogram::CellState::Color)), 3, 3, false});
     Mgr().SetCompleteStage("5_quad_3_2");
     EnterFloor(2);
 
