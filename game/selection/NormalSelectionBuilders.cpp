@@ -57,10 +57,16 @@ NormalStageButton* BuildStageButton(GameObject* page, int index) {
                     UiRect::Center({0, 0}, STAGE_BUTTON_SIZE), {}, Kit::ButtonStyle::Secondary);
     GameObject* object = button->gameObject();
     auto* stage = object->AddComponent<NormalStageButton>();
+    stage->button = button;
     button->onClick.Add([stage] { stage->OnButtonClick(); });
     stage->sizeOrSaveText = CaptionOf(button);
     stage->sizeOrSaveText->bold = true;
     stage->sizeOrSaveText->fontSize = Theme::BODY_SIZE;
+    // "Unavailable" and its Korean are wider than a size or "Saved".
+    stage->sizeOrSaveText->bestFit = true;
+    stage->sizeOrSaveText->minFontSize = 12;
+    stage->sizeOrSaveText->maxFontSize = Theme::BODY_SIZE;
+    stage->sizeOrSaveText->wrap = false;
 
     auto* picture = Kit::Rect(object, "Picture", UiRect::Center({0, 18}, {92, 92}))
                         ->AddComponent<engine::Image>();
