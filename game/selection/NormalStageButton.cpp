@@ -9,7 +9,7 @@
 
 namespace Quillfen::Palomir {
 
-void NormalStageButton::SetUp(const std::string& key) {
+void NormalStageButton::SetUp(const std::string& key, int number) {
     uniqueKey = key;
     NonogramMgr& mgr = *NonogramMgr::Instance();
     const bool available = mgr.normalNonogramController->IsStageAvailable(uniqueKey);
@@ -17,6 +17,8 @@ void NormalStageButton::SetUp(const std::string& key) {
     if (button != nullptr)
         button->interactable = available;
     sizeOrSaveText->gameObject()->SetActive(!complete);
+    numberText->gameObject()->SetActive(!complete);
+    numberText->text = std::to_string(number);
     nameText->gameObject()->SetActive(complete);
     paintImage->gameObject()->SetActive(complete);
     if (!available) {

@@ -236,6 +236,14 @@ void SdlHost::ToggleFullscreen() {
         UpdateScreenSize();
 }
 
+bool SdlHost::HostKey(KeyCode key, bool down) {
+    if (key != KeyCode::F11)
+        return false;
+    if (down)
+        ToggleFullscreen();
+    return true;
+}
+
 void SdlHost::SetPaused(bool value) {
     if (paused == value)
         return;
@@ -318,12 +326,17 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
                  engineInstance->screenSize);
 }
 
-void SdlHost::WaitWhileHidden() {
+bool SdlHost::WaitWhileHidden() {
+    if (!minimised)
+        return false;
     SDL_Event event;
-    while (minimised && !engineInstance->QuitRequested()) {
-        if (SDL_WaitEventTimeout(&event, 250))
-            HandleEvent(event);
-    }
+    if (SDL_WaitEventTimeout(&event, 250))
+        HandleEvent(event);
+    return true;
+}
+
+void SdlHost::ShowError(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 bool SdlHost::WaitForFrameDue(double limit) {
