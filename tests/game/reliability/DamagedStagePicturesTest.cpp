@@ -6,6 +6,7 @@
 // tutorial picture of the wrong size plays an empty board instead of throwing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -62,7 +63,7 @@ TEST(DamagedStagePictures, AreShownAsUnavailableWithOneWarningEachAndTheRestPlay
     fs::copy(engine::AssetStore::Root(), assets, fs::copy_options::recursive);
     const fs::path normal = assets / "NormalMap" / "5";
 
-    // The first floor: 5_sun, 5_tulip, 5_mushroom, ... Stage 0 stays whole, to be played.
+    // The first floor becomes 5_sun, 5_tulip, 5_mushroom, ... Stage 0 stays whole, to be played.
     const Damage damages[] = {
         {"a truncated solution picture", 1, "", "tulipb.png"},
         {"garbage for a solution picture", 2, "", "mushroomb.png"},
@@ -89,6 +90,15 @@ TEST(DamagedStagePictures, AreShownAsUnavailableWithOneWarningEachAndTheRestPlay
 
     nlohmann::json catalogue = nlohmann::json::parse(std::ifstream(assets / "catalogue.json"));
     nlohmann::json& floor = catalogue["normalFloors"][0]["stageInfosUniqueKeys"];
+    // The stages the table names come first, in its order, whatever order the floor ships in.
+    const std::vector<std::string> named = {"5_sun",   "5_tulip",     "5_mushroom", "5_ghost",
+                                            "5_crown", "5_butterfly", "5_shirt"};
+    nlohmann::json reordered(named);
+    for (const auto& key : floor) {
+        if (std::find(named.begin(), named.end(), key.get<std::string>()) == named.end())
+            reordered.push_back(key);
+    }
+    floor = reordered;
     for (const Damage& damage : damages) {
         if (!damage.key.empty())
             floor[damage.index] = damage.key;
