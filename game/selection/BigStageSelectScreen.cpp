@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "framework/utilities/UIUtilities.h"
 #include "game/catalogue/NonogramMgr.h"
+#include "game/menu/FloorCaption.h"
 
 namespace Quillfen::Palomir {
 
@@ -19,6 +20,8 @@ void BigStageSelectScreen::Enter(const StateMachine::StateArgs& args) {
         engine::Log::Warning("BigStageSelect entered with no masterpiece floor chosen");
         return;
     }
+    if (floorText != nullptr)
+        floorText->text = FloorCaption::FloorName(floor->index + 1);
     bigStagePageController->SetUp(*floor);
 }
 

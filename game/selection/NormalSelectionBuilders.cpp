@@ -58,9 +58,18 @@ NormalStageButton* BuildStageButton(GameObject* page, int index) {
     GameObject* object = button->gameObject();
     auto* stage = object->AddComponent<NormalStageButton>();
     button->onClick.Add([stage] { stage->OnButtonClick(); });
+    // The number over the size, both clear of the button's lip.
+    stage->numberText =
+        Kit::Label(object, "Number", "", UiRect::Top(0, 22, {112, 60}), Theme::TITLE_SIZE,
+                   Kit::CaptionColor(Kit::ButtonStyle::Secondary));
+    stage->numberText->bold = true;
+    stage->numberText->wrap = false;
+    stage->numberText->bestFit = true;
+    stage->numberText->minFontSize = Theme::BODY_SIZE;
+    stage->numberText->maxFontSize = Theme::TITLE_SIZE;
     stage->sizeOrSaveText = CaptionOf(button);
-    stage->sizeOrSaveText->bold = true;
-    stage->sizeOrSaveText->fontSize = Theme::BODY_SIZE;
+    UiRect::Bottom(0, 30, {112, 32}).ApplyTo(stage->sizeOrSaveText->gameObject()->transform());
+    stage->sizeOrSaveText->fontSize = Theme::SMALL_SIZE;
 
     auto* picture = Kit::Rect(object, "Picture", UiRect::Center({0, 18}, {92, 92}))
                         ->AddComponent<engine::Image>();

@@ -9,11 +9,13 @@
 
 namespace Quillfen::Palomir {
 
-void NormalStageButton::SetUp(const std::string& key) {
+void NormalStageButton::SetUp(const std::string& key, int number) {
     uniqueKey = key;
     NonogramMgr& mgr = *NonogramMgr::Instance();
     const bool complete = mgr.IsCompleteStage(uniqueKey);
     sizeOrSaveText->gameObject()->SetActive(!complete);
+    numberText->gameObject()->SetActive(!complete);
+    numberText->text = std::to_string(number);
     nameText->gameObject()->SetActive(complete);
     paintImage->gameObject()->SetActive(complete);
     if (complete) {

@@ -1,8 +1,8 @@
 // One stage of a page of the normal stage selection. A solved stage shows its colour picture
-// and its name; an unsolved one shows "Saved" (in the current language) when the progress store
-// holds a board for it, and its size ("10x10") otherwise. Pressing it tells `buttonClickAction` the
-// stage's uniqueKey. The scene wires the labels and the image; they belong to the button's object
-// tree.
+// and its name; an unsolved one shows its number in the floor over "Saved" (in the current
+// language) when the progress store holds a board for it, and over its size ("10x10") otherwise.
+// Pressing it tells `buttonClickAction` the stage's uniqueKey. The scene wires the labels and the
+// image; they belong to the button's object tree.
 #pragma once
 
 #include <functional>
@@ -20,13 +20,16 @@ public:
     static constexpr const char* SAVED_KEY = "saved";
 
     engine::Text* sizeOrSaveText = nullptr;
+    // Shown with sizeOrSaveText.
+    engine::Text* numberText = nullptr;
     engine::Text* nameText = nullptr;
     engine::Image* paintImage = nullptr;
     std::string uniqueKey;
     std::function<void(const std::string&)> buttonClickAction;
 
-    // Shows the stage as the completion record and the progress store have it now.
-    void SetUp(const std::string& uniqueKey);
+    // Shows the stage as the completion record and the progress store have it now; it is stage
+    // `number` of its floor, counting from 1.
+    void SetUp(const std::string& uniqueKey, int number);
     void OnButtonClick();
 
     // "5x5", "10x10", "15x15" or "20x20"; "" for any other size.

@@ -318,12 +318,17 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
                  engineInstance->screenSize);
 }
 
-void SdlHost::WaitWhileHidden() {
+bool SdlHost::WaitWhileHidden() {
+    if (!minimised)
+        return false;
     SDL_Event event;
-    while (minimised && !engineInstance->QuitRequested()) {
-        if (SDL_WaitEventTimeout(&event, 250))
-            HandleEvent(event);
-    }
+    if (SDL_WaitEventTimeout(&event, 250))
+        HandleEvent(event);
+    return true;
+}
+
+void SdlHost::ShowError(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 bool SdlHost::WaitForFrameDue(double limit) {

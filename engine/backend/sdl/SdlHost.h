@@ -74,9 +74,10 @@ public:
     // Handles the window's events, then runs and shows one frame per call, each as long as the
     // real time since the previous one.
     void Step(int frames = 1) override;
-    // While the window is minimised, sleeps until an event comes instead of drawing frames
-    // nobody sees; returns at once otherwise.
-    void WaitWhileHidden();
+    // While the window is minimised, sleeps until an event comes or a quarter of a second has
+    // passed, instead of drawing frames nobody sees, and returns true; the caller looks at what
+    // else it waits for and asks again. Returns false at once while the window shows.
+    bool WaitWhileHidden();
     // Sleeps, at most `limit` seconds, until an event comes or the engine's next frame is due
     // (Engine::NextFrameDue), and tells whether a frame is due now. One is at the latest
     // IDLE_FRAME_LIMIT after the last, whatever the engine says. The time slept passes on the
@@ -93,6 +94,10 @@ public:
     // Asks for a new size in drawable pixels; Size() then tells what the window got.
     void Resize(int width, int height) override;
     Vector2Int Size() const override { return engineInstance->screenSize; }
+
+    // A message box for a run that cannot go on, with no window of its own; where there is no
+    // display it shows nothing.
+    static void ShowError(const std::string& title, const std::string& message);
 
     // Between the window and the whole display (the desktop's mode, not a change of mode).
     void ToggleFullscreen();

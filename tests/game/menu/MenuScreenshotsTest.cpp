@@ -83,6 +83,10 @@ TEST_P(MenuScreenshotsTest, EveryScreenAndPopup) {
     Tap("Screens/Main/MasterPieceHallButton");
     Settle();
     Shot(Name("6masterpiecehall"));
+    Tap("Screens/MasterpieceLogicHall/Big1HallButton");
+    Settle();
+    EXPECT_TRUE(Shown("Screens/BigStageSelect/Title"));
+    Shot(Name("7masterpiecefloor"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, MenuScreenshotsTest,

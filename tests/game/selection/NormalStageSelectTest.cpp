@@ -96,6 +96,30 @@ TEST_F(NormalStageSelectTest, AnUntouchedStageShowsItsSizeInOrderOfTheFloor) {
     }
 }
 
+TEST_F(NormalStageSelectTest, AnUnsolvedStageShowsItsNumberInTheFloorOverItsSize) {
+    const std::string saved = FloorKeys(0)[17];
+    Nonogram::NonogramProgressSaveController::Progress progress;
+    progress.cellStates.assign(5, std::vector<Nonogram::CellState>(5));
+    Nonogram::NonogramProgressSaveController::Instance().SetProgress(saved, progress);
+    Mgr().SetCompleteStage(FloorKeys(0)[1]);
+    OpenFloor(1);
+    const struct {
+        int page, button;
+        const char* number;
+    } cases[] = {{0, 0, "1"}, {0, 15, "16"}, {1, 1, "18"}, {2, 7, "40"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const std::string key = FloorKeys(0)[std::stoi(c.number) - 1];
+        const std::string size = key.substr(0, key.find('_'));
+        EXPECT_EQ(c.number, TextOf(StagePath(c.page, c.button) + "/Number"));
+        EXPECT_TRUE(Shown(StagePath(c.page, c.button) + "/Number"));
+        EXPECT_EQ(key == saved ? "Saved" : size + "x" + size,
+                  TextOf(StagePath(c.page, c.button) + "/Label"));
+    }
+    // A solved stage shows its picture and name instead.
+    EXPECT_FALSE(Shown(StagePath(0, 1) + "/Number"));
+}
+
 TEST_F(NormalStageSelectTest, TurningPagesStopsAtBothEndsWithoutASound) {
     OpenFloor(1);
     const int clicks = Clicks();
