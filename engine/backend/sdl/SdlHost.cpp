@@ -236,6 +236,14 @@ void SdlHost::ToggleFullscreen() {
         UpdateScreenSize();
 }
 
+bool SdlHost::HostKey(KeyCode key, bool down) {
+    if (key != KeyCode::F11)
+        return false;
+    if (down)
+        ToggleFullscreen();
+    return true;
+}
+
 void SdlHost::SetPaused(bool value) {
     if (paused == value)
         return;

@@ -13,7 +13,8 @@
 // The window's events: closing it asks the engine to quit; minimising it pauses the application
 // (Engine::Pause(true)) until it is restored; losing the focus cancels the pointers and keys
 // held; a new size becomes Engine::screenSize, and the canvases re-fit in the next frame. F11
-// switches between the window and the whole display; the game never sees that key.
+// switches between the window and the whole display, from the keyboard as from Key(); the game
+// never sees that key.
 //
 // The window asks for high-density drawing: Engine::screenSize, screenshots, Size() and
 // Resize() are in drawable pixels, and pointer positions are scaled from window coordinates to
@@ -105,6 +106,9 @@ public:
 
     // Whether the renderer itself waits for the display.
     bool HasVsync() const { return vsync; }
+
+protected:
+    bool HostKey(KeyCode key, bool down) override;
 
 private:
     void HandleEvent(const SDL_Event& event);
