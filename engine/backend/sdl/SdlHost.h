@@ -6,6 +6,10 @@
 // an event comes or the engine has a frame due; a frame whose drawing is the same as the one on
 // screen is neither drawn nor shown (FrameRecorder), unless the window lost its picture.
 //
+// A window needs a display: SDL's off-screen and dummy video drivers are taken only when
+// SDL_VIDEODRIVER names them, so without a display the host fails to start instead of running
+// unseen.
+//
 // The renderer is SDL's software renderer unless the SDL_RENDER_DRIVER environment variable
 // names another: with framebuffer acceleration off it shows the first frame soonest and keeps
 // OpenGL out of the process, and it draws exactly what the headless host draws.
@@ -64,7 +68,8 @@ public:
     };
 
     // Throws std::invalid_argument for a bad size, std::runtime_error when there is no display
-    // or no window or renderer can be made.
+    // (its message names --headless, the way to run without one) or no window or renderer can be
+    // made.
     explicit SdlHost(Options options);
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
