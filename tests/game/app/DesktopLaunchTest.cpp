@@ -134,5 +134,38 @@ TEST(DesktopLaunch, WithoutItsAssetsItNamesEveryPlaceItLookedAndExitsWith1) {
     EXPECT_THAT(named.lines[0], HasSubstr((scratch / "nowhere").string()));
 }
 
+TEST(DesktopLaunch, AWindowStartsQuietlyWithOrWithoutASoundCard) {
+    testing_support::TempFolder scratch;
+    // A window of SDL's own off-screen driver, named, so no display is needed; the sound device
+    // is opened after the first frame, as always, and on a machine without a sound card (CI)
+    // ALSA has its say.
+    ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
+    ScopedEnv log{"PALOMIR_LOG", std::nullopt};
+    const fs::path logFile = scratch / "game.log";
+    {
+        GameProcess game(
+            {"--driver", "--size", "270x480", "--data-dir", (scratch / "data").string()}, logFile);
+        for (const char* command : {"frames 30", "wait 1", "quit"}) {
+            const auto answer = game.Command(command, EXIT_TIMEOUT);
+            ASSERT_TRUE(answer.has_value()) << command;
+        }
+        const auto exit = game.Wait(EXIT_TIMEOUT);
+        ASSERT_TRUE(exit.has_value());
+        EXPECT_EQ(exit->code, 0);
+    }
+    int warnings = 0;
+    for (const std::string& line : GameLines(logFile)) {
+        SCOPED_TRACE(line);
+        // The game's own lines only: no library writes to the terminal behind its back.
+        EXPECT_TRUE(line.starts_with("[info] ") || line.starts_with("[warning] ")) << line;
+        EXPECT_THAT(line, testing::Not(HasSubstr("Japanese")));
+        if (line.starts_with("[warning] ")) {
+            ++warnings;
+            EXPECT_THAT(line, HasSubstr("without sound"));
+        }
+    }
+    EXPECT_LE(warnings, 1);
+}
+
 }  // namespace
 }  // namespace Quillfen::Palomir
