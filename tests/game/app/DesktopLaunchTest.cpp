@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,47 @@ TEST(DesktopLaunch, AWindowStartsQuietlyWithOrWithoutASoundCard) {
         }
     }
     EXPECT_LE(warnings, 1);
+}
+
+// The lobby's tagline on a first run, with the environment's locale variables as given.
+std::string FirstRunTagline(std::optional<std::string> language, std::optional<std::string> lang) {
+    testing_support::TempFolder scratch;
+    ScopedEnv languageList{"LANGUAGE", std::move(language)};
+    ScopedEnv all{"LC_ALL", std::nullopt};
+    ScopedEnv messages{"LC_MESSAGES", std::nullopt};
+    ScopedEnv locale{"LANG", std::move(lang)};
+    GameProcess game(
+        {"--headless", "--driver", "--size", "270x480", "--data-dir", (scratch / "data").string()},
+        scratch / "game.log");
+    game.Command("frames 60", EXIT_TIMEOUT);
+    const auto tagline = game.Command("find Canvas/Screens/Main/Tagline", EXIT_TIMEOUT);
+    game.Command("quit", EXIT_TIMEOUT);
+    game.Wait(EXIT_TIMEOUT);
+    if (!tagline || !(*tagline)["text"].is_string())
+        return "(no tagline)";
+    return (*tagline)["text"];
+}
+
+TEST(DesktopLaunch, AFirstRunSpeaksTheFirstOfTheUsersLanguagesThatTheGameKnows) {
+    const std::string english = "Picture logic puzzles";
+    const std::string korean = "그림 로직 퍼즐";
+    const struct {
+        const char* language;
+        const char* lang;
+        const std::string& tagline;
+    } cases[] = {
+        // LANGUAGE names the desktop's languages in order; the locale comes after them.
+        {"ko", "C.UTF-8", korean},         {"fr:ko:en", "en_US.UTF-8", korean},
+        {"en:ko", "ko_KR.UTF-8", english}, {nullptr, "ko_KR.UTF-8", korean},
+        {"fr", "de_DE.UTF-8", english},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("LANGUAGE=") + (c.language ? c.language : "(unset)") +
+                     " LANG=" + c.lang);
+        EXPECT_EQ(FirstRunTagline(
+                      c.language ? std::optional<std::string>(c.language) : std::nullopt, c.lang),
+                  c.tagline);
+    }
 }
 
 }  // namespace
