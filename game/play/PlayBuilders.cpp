@@ -80,10 +80,12 @@ FailPopup* BuildFailPopup(GameObject* parent) {
     popup->popupID = FailPopup::POPUP_ID;
     popup->content = &parts.panel->transform();
     Kit::IconImage(parts.panel, "Heart", Icon::Heart, UiRect::Top(0, 92, {56, 56}), Theme::HEART);
-    Kit::Button(
-        parts.panel, "LifeButton", Text("fail.reward"),
+    engine::Button* life = Kit::Button(
+        parts.panel, "LifeButton", Text(FailPopup::REWARD_KEY),
         UiRect::Top(0, 170, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
         [popup] { popup->OnLifeButtonClick(); }, ButtonStyle::Accent);
+    popup->lifeButtonText =
+        life->gameObject()->FindInChildren("Label")->GetComponent<engine::Text>();
     Kit::Button(
         parts.panel, "ReplayButton", Text("fail.replay"),
         UiRect::Top(0, 170 + BUTTON_GAP, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),

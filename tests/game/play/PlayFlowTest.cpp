@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Files.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/ads/Ads.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -312,6 +313,36 @@ TEST_F(PlayFlow, ARewardedVideoClosedEarlyLeavesTheFailPopupOpen) {
     EXPECT_EQ(SceneName(), "Play");
     EXPECT_EQ(Game()->gameState, GameState::Play);
     EXPECT_FALSE(FileHasProgress(FirstStage()));
+}
+
+TEST_F(PlayFlow, TheLifeButtonOffersAVideoOnlyWhileTheAdsAreOn) {
+    Nonogram::NonogramSetting::LifeMode = true;
+    const struct {
+        bool adsOff;
+        const char* caption;
+    } cases[] = {{false, "Watch an Ad for 2 Lives"}, {true, "Get 2 More Lives"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        engine::PlayerPrefs::SetInt(engine::Ads::ADS_OFF_KEY, c.adsOff ? 1 : 0);
+        PlayStage(FirstStage());
+        const auto cells = Solution();
+        for (int y = 0; y < 5 && Game()->gameState == GameState::Play; ++y) {
+            for (int x = 0; x < 5 && Game()->gameState == GameState::Play; ++x) {
+                if (!cells[y][x])
+                    Drag({x, y}, {x, y});
+            }
+        }
+        ASSERT_TRUE(Showing("Fail"));
+        Settle();
+        EXPECT_EQ(Find("Fail/Panel/LifeButton/Label")->GetComponent<engine::Text>()->text,
+                  c.caption);
+    }
+    // Without ads the lives come at once, with no video.
+    Tap("Fail/Panel/LifeButton");
+    Frames(3);
+    EXPECT_FALSE(engine::Ads::Showing().has_value());
+    EXPECT_FALSE(Showing("Fail"));
+    EXPECT_EQ(Game()->lifeController->LifeCount(), 2);
 }
 
 TEST_F(PlayFlow, TheBackKeyClosesTheOptionsFirstAndThenPauses) {
