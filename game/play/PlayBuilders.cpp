@@ -163,6 +163,10 @@ CompleteScreen* BuildCompleteScreen(GameObject* parent) {
     screen->nameText =
         Kit::Label(root, "Name", "", UiRect::Top(0, 616, {520, 56}), Theme::HEADING_SIZE);
     screen->nameText->bold = true;
+    screen->nameText->wrap = false;
+    screen->nameText->bestFit = true;
+    screen->nameText->minFontSize = Theme::SMALL_SIZE;
+    screen->nameText->maxFontSize = Theme::HEADING_SIZE;
     screen->nextButton = Kit::Button(root, "NextButton", Text("complete.next"),
                                      UiRect::Top(0, 692, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
                                      [screen] { screen->OnNextButtonClick(); })

@@ -381,7 +381,8 @@ TEST_F(PlayFlow, AMasterpieceTileIsPlayedWithoutAColourRevealAndOffersTheNextTil
     ASSERT_TRUE(Showing("Complete"));
     EXPECT_TRUE(NonogramMgr::Instance()->IsCompleteStage("5_garden_0_0"));
     EXPECT_NE(CompleteFile()->find("5_garden_0_0"), std::string::npos);
-    EXPECT_EQ(Find("Complete/Name")->GetComponent<engine::Text>()->text, "");
+    // Named by its masterpiece and its place there: the first of garden's four tiles.
+    EXPECT_EQ(Find("Complete/Name")->GetComponent<engine::Text>()->text, "Garden · Tile 1 of 4");
     const auto& painted =
         Find("Complete/Frame/ClearMap")->GetComponent<engine::Image>()->sprite->GetTexture();
     const auto before = painted->GetPixels();
