@@ -113,6 +113,7 @@ TEST_F(PlayFlow, ListFromThePauseKeepsTheBoardAndTheNextVisitResumesIt) {
     const auto board = Game()->logicChecker->cellStates;
     Tap("Play/PauseButton");
     ASSERT_TRUE(Showing("Pause"));
+    Settle();
     Tap("Pause/Panel/ListButton");
     Frames();
     EXPECT_EQ(SceneName(), "Main");
@@ -126,6 +127,7 @@ TEST_F(PlayFlow, ReplayFromThePauseDiscardsTheBoard) {
     PlayStage(FirstStage());
     Drag({0, 0}, {0, 0});
     Tap("Play/PauseButton");
+    Settle();
     Tap("Pause/Panel/ReplayButton");
     Frames(2);
     EXPECT_EQ(SceneName(), "Play");
@@ -197,6 +199,7 @@ TEST_F(PlayFlow, TheTutorialGoesFromItsFirstToItsLastPageAndGivesTheSettingsBack
     Frames(2);
     ASSERT_EQ(SceneName(), "Play");
     ASSERT_TRUE(Showing("HowTo"));
+    Settle();
     const engine::Rect panel = Find("HowTo/Panel")->transform().WorldRect();
     EXPECT_LE(panel.y + panel.height, Game()->inputController->inputField->WorldRect().y)
         << "the tutorial's panel leaves every row of the board in sight";
@@ -238,6 +241,7 @@ TEST_F(PlayFlow, TheTutorialGoesFromItsFirstToItsLastPageAndGivesTheSettingsBack
 
 TEST_F(PlayFlow, SkipLeavesTheTutorialAndTheBackKeyClosesItKeepingTheBoard) {
     PlayTutorial();
+    Settle();
     Tap("HowTo/Panel/SkipButton");
     Frames();
     EXPECT_EQ(SceneName(), "Main");
@@ -264,6 +268,7 @@ TEST_F(PlayFlow, AStageLeftFromThePauseShowsSavedInItsListAndResumesWhereItWasLe
               decltype(board)(board.size(), std::vector(board.size(), Nonogram::CellState::None)));
 
     Tap("Play/PauseButton");
+    Settle();
     Tap("Pause/Panel/ListButton");
     Frames(2);
     ASSERT_EQ(SceneName(), "Main");
@@ -355,6 +360,7 @@ TEST_F(PlayFlow, TheBackKeyClosesTheOptionsFirstAndThenPauses) {
     EXPECT_EQ(Game()->gameState, GameState::Play);
     BackKey();
     EXPECT_TRUE(Showing("Pause"));
+    Settle();
     Tap("Pause/Panel/CloseButton");
     EXPECT_FALSE(Showing("Pause"));
     EXPECT_EQ(Game()->gameState, GameState::Play);
