@@ -1,19 +1,26 @@
 #include "engine/backend/Launcher.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/DataFolder.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
 #include "engine/IHost.h"
 #include "engine/Log.h"
 #include "engine/audio/Audio.h"
+#include "engine/backend/FrameFaults.h"
+#include "engine/backend/StopSignals.h"
 #include "engine/backend/headless/HeadlessHost.h"
 #include "engine/backend/headless/RecordingAudio.h"
 #include "engine/backend/sdl/SdlAudio.h"
@@ -26,33 +33,13 @@ namespace engine {
 
 namespace {
 
-volatile std::sig_atomic_t stopSignal = 0;
-
-void OnStopSignal(int) {
-    stopSignal = 1;
+// A stop signal asks the engine to quit as closing the window does; the run's loop then ends and
+// the host's teardown runs the quit.
+bool Stopping(IHost& host, const StopSignals& signals) {
+    if (signals.Arrived())
+        host.engine().RequestQuit();
+    return host.engine().QuitRequested();
 }
-
-// Catches SIGINT and SIGTERM for its lifetime, so a headless run stops between frames and
-// saves what it has to save.
-class StopSignals {
-public:
-    StopSignals() {
-        stopSignal = 0;
-        previousInt = std::signal(SIGINT, OnStopSignal);
-        previousTerm = std::signal(SIGTERM, OnStopSignal);
-    }
-    ~StopSignals() {
-        std::signal(SIGINT, previousInt);
-        std::signal(SIGTERM, previousTerm);
-    }
-    StopSignals(const StopSignals&) = delete;
-    StopSignals& operator=(const StopSignals&) = delete;
-    bool Arrived() const { return stopSignal != 0; }
-
-private:
-    void (*previousInt)(int);
-    void (*previousTerm)(int);
-};
 
 // The audio backend for the length of a run; installed before the host so that players never
 // outlive it.
@@ -86,7 +73,25 @@ private:
     bool taken = false;
 };
 
-int RunHeadless(const LaunchOptions& options, const Launcher::Application& app) {
+// Commands from standard input until the driver is done, the input ends or a stop signal comes;
+// between commands it sleeps until there is input or a signal.
+void DriveHeadless(Driver& driver, IHost& host, const StopSignals& signals) {
+    LineReader lines(STDIN_FILENO);
+    while (!driver.Done() && !Stopping(host, signals)) {
+        if (auto line = lines.Next()) {
+            driver.Execute(*line);
+            continue;
+        }
+        if (lines.Ended())
+            return;
+        pollfd waits[] = {{STDIN_FILENO, POLLIN, 0}, {signals.WakeFd(), POLLIN, 0}};
+        // A signal that interrupts the wait is seen by the loop's test.
+        ::poll(waits, 2, -1);
+    }
+}
+
+int RunHeadless(const LaunchOptions& options, const Launcher::Application& app,
+                const StopSignals& signals) {
     InstalledAudio audio(std::make_shared<RecordingAudio>());
     HeadlessHost::Options hostOptions;
     hostOptions.size = options.size != Vector2Int{0, 0} ? options.size : SdlHost::DEFAULT_SIZE;
@@ -96,20 +101,23 @@ int RunHeadless(const LaunchOptions& options, const Launcher::Application& app) 
     TimedScreenshot screenshot(host, options.screenshot);
     if (options.driver) {
         Driver driver(host, std::cout);
-        driver.afterFrame = [&screenshot] { screenshot.Check(); };
-        driver.Run(std::cin);
+        driver.afterFrame = [&] {
+            screenshot.Check();
+            Stopping(host, signals);
+        };
+        DriveHeadless(driver, host, signals);
         return 0;
     }
-    StopSignals signals;
-    while (!host.engine().QuitRequested() && !signals.Arrived() &&
-           (screenshot.Pending() || !options.screenshot)) {
-        host.Step();
+    FrameFaults faults;
+    while (!Stopping(host, signals) && (screenshot.Pending() || !options.screenshot)) {
+        faults.Step(host);
         screenshot.Check();
     }
     return 0;
 }
 
-int RunWindow(const LaunchOptions& options, const Launcher::Application& app) {
+int RunWindow(const LaunchOptions& options, const Launcher::Application& app,
+              const StopSignals& signals) {
     // The mixer loads once the first frame is on the screen: it takes longer than a frame.
     auto sdlAudio = std::make_shared<SdlAudio>(SdlAudio::Opening::Later);
     InstalledAudio audio(sdlAudio);
@@ -120,12 +128,12 @@ int RunWindow(const LaunchOptions& options, const Launcher::Application& app) {
     SdlHost host(hostOptions);
     Launcher::Prepare(host, app);
     TimedScreenshot screenshot(host, options.screenshot);
+    FrameFaults faults;
     if (!options.driver) {
-        while (!host.engine().QuitRequested()) {
-            host.WaitWhileHidden();
-            if (!host.WaitForFrameDue())
+        while (!Stopping(host, signals)) {
+            if (host.WaitWhileHidden() || !host.WaitForFrameDue())
                 continue;
-            host.Step();
+            faults.Step(host);
             sdlAudio->Open();
             screenshot.Check();
         }
@@ -133,14 +141,17 @@ int RunWindow(const LaunchOptions& options, const Launcher::Application& app) {
     }
     // The window must go on drawing and answering its events between commands.
     Driver driver(host, std::cout);
-    driver.afterFrame = [&screenshot] { screenshot.Check(); };
+    driver.afterFrame = [&] {
+        screenshot.Check();
+        Stopping(host, signals);
+    };
     LineReader lines(STDIN_FILENO);
     // Commands come in bursts: while they come, the next one is read within a refresh period;
     // once the caller has been quiet for a second, a quarter of a second is soon enough, and the
     // idle game then wakes four times a second instead of sixty.
     using Clock = std::chrono::steady_clock;
     Clock::time_point lastCommand = Clock::now();
-    while (!driver.Done() && !lines.Ended()) {
+    while (!driver.Done() && !lines.Ended() && !Stopping(host, signals)) {
         while (auto line = lines.Next()) {
             lastCommand = Clock::now();
             if (!driver.Execute(*line))
@@ -148,15 +159,25 @@ int RunWindow(const LaunchOptions& options, const Launcher::Application& app) {
         }
         if (driver.Done())
             break;
-        host.WaitWhileHidden();
         const bool quiet = Clock::now() - lastCommand > std::chrono::seconds(1);
-        if (!host.WaitForFrameDue(quiet ? 0.25 : 1.0 / 60))
+        if (host.WaitWhileHidden() || !host.WaitForFrameDue(quiet ? 0.25 : 1.0 / 60))
             continue;
-        host.Step();
+        faults.Step(host);
         sdlAudio->Open();
         screenshot.Check();
     }
     return 0;
+}
+
+// The data folder the hosts will use, made if need be; none when it cannot be made (the first
+// store that asks for it tells why).
+std::optional<std::filesystem::path> DataFolderOf(const LaunchOptions& options) {
+    DataFolder::SetOverride(options.dataFolder);
+    try {
+        return DataFolder::Path();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -172,7 +193,24 @@ void Launcher::Prepare(IHost& host, const Application& app) {
 
 int Launcher::Run(const LaunchOptions& options, const Application& app) {
     try {
-        return options.headless ? RunHeadless(options, app) : RunWindow(options, app);
+        std::unique_ptr<DataFolderLock> lock;
+        if (const auto folder = DataFolderOf(options)) {
+            try {
+                lock = std::make_unique<DataFolderLock>(*folder);
+            } catch (const DataFolderLock::InUse&) {
+                // Two games on one folder would each write their own saves over the other's.
+                const std::string message = app.name +
+                                            " is already running with this data folder (" +
+                                            folder->string() + ")";
+                Log::Error(message);
+                if (!options.headless)
+                    SdlHost::ShowError(app.name, message);
+                return 1;
+            }
+        }
+        StopSignals signals;
+        return options.headless ? RunHeadless(options, app, signals)
+                                : RunWindow(options, app, signals);
     } catch (const std::exception& e) {
         Log::Error(e.what());
         return 1;

@@ -4,9 +4,14 @@
 //
 // Time: a window runs in real time. Headless runs on the virtual clock; under --driver time then
 // moves only through the driver's `frames` and `wait`, and without it frames run as fast as they
-// go, until the screenshot is written (with --screenshot) or the game quits or SIGINT or SIGTERM
-// arrives. Sound plays through SDL2_mixer in a window and is recorded, not played, headless.
+// go, until the screenshot is written (with --screenshot) or the game quits. Sound plays through
+// SDL2_mixer in a window and is recorded, not played, headless.
 // The start scene is built before the first frame is drawn, so the first frame shows it.
+//
+// Under every host: SIGTERM, SIGINT and SIGHUP quit as closing the window does, saving, with
+// status 0 (StopSignals); an exception out of a frame is logged as an error and the run goes on;
+// and a second run on a data folder already in use says so and ends with status 1
+// (DataFolderLock), with a message box when it would have opened a window.
 #pragma once
 
 #include <functional>

@@ -229,6 +229,26 @@ TEST_F(DriverTest, KeysReachKeysDownInTheNextFrame) {
     EXPECT_FALSE(host.engine().input.GetKey(KeyCode::Escape));
 }
 
+TEST_F(DriverTest, KeyF11SwitchesFullScreenAsTheKeyDoesAndTheGameNeverSeesIt) {
+    bool sawF11 = false;
+    GameObject::Create("Probe")->AddComponent<Probe>()->update = [&] {
+        const Input& input = host.engine().input;
+        sawF11 = sawF11 || input.GetKey(KeyCode::F11) || input.GetKeyDown(KeyCode::F11);
+    };
+    const Json before = Ask("find Button")["rect"];
+    EXPECT_TRUE(Ask("key F11")["ok"]);
+    EXPECT_TRUE(host.IsFullscreen());
+    EXPECT_EQ(Ask("frames 1")["ok"], true);
+    EXPECT_EQ(host.Size(), HeadlessHost::Options{}.display);
+    EXPECT_NE(Ask("find Button")["rect"], before) << "the interface fits the display";
+    Ask("key f11");
+    Ask("frames 1");
+    EXPECT_FALSE(host.IsFullscreen());
+    EXPECT_EQ(host.Size(), (Vector2Int{540, 960}));
+    EXPECT_EQ(Ask("find Button")["rect"], before);
+    EXPECT_FALSE(sawF11);
+}
+
 TEST_F(DriverTest, OnlyFramesAndWaitMoveTime) {
     int frames = 0;
     driver.afterFrame = [&] { ++frames; };

@@ -2,17 +2,21 @@
 // shape, taller phones, a tablet, a small old phone and landscape screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "framework/display/CameraOrthographicSetter.h"
 #include "framework/display/CameraSizeAdjuster.h"
 #include "framework/display/CanvasScalerSetter.h"
 #include "framework/display/ControllingCameraScript.h"
+#include "framework/display/PortraitFrame.h"
 #include "framework/display/SafeNotch.h"
+#include "framework/display/ScreenFill.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -144,6 +148,55 @@ TEST_F(DisplayFittingTest, CanvasScalerSetterLeavesInactiveAndOutsideScalersAlon
     root->SetActive(true);
     EXPECT_EQ(0.5f, inactive->matchWidthOrHeight);
     EXPECT_EQ(0.5f, outside->matchWidthOrHeight);
+}
+
+TEST_F(DisplayFittingTest, CanvasScalerSetterFitsAgainWhenTheScreenChangesShape) {
+    engine.screenSize = {1080, 1920};
+    GameObject* root = GameObject::Create("Canvas");
+    auto* scaler = root->AddComponent<engine::CanvasScaler>();
+    root->AddComponent<Quillfen::CanvasScalerSetter>();
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    for (const Screen& s : SCREENS) {
+        SCOPED_TRACE(testing::Message() << s.size.x << " x " << s.size.y);
+        engine.screenSize = s.size;
+        engine.Frame(1.0 / 60, nullptr);
+        EXPECT_EQ(s.match, scaler->matchWidthOrHeight);
+        // Before the frame is laid out, so the canvas takes the new scale in that frame: the
+        // reference layout as large as the screen holds it whole.
+        engine.ForceLayout();
+        EXPECT_NEAR(std::min(s.size.x / 576.0f, s.size.y / 1024.0f), canvas->scaleFactor(), EPS);
+    }
+}
+
+TEST_F(DisplayFittingTest, PortraitFrameKeepsTheReferenceProportionsCentredInWiderParents) {
+    struct Case {
+        const char* what;
+        engine::Vector2 parent;
+        Rect frame;  // in the parent's units, from its lower left corner
+    };
+    const Case cases[] = {
+        {"the reference", {576, 1024}, {0, 0, 576, 1024}},
+        {"a taller phone keeps its height", {576, 1280}, {0, 0, 576, 1280}},
+        {"a square window", {1024, 1024}, {224, 0, 576, 1024}},
+        {"a landscape window", {1820, 1024}, {622, 0, 576, 1024}},
+        {"a little wider", {600, 1024}, {12, 0, 576, 1024}},
+    };
+    GameObject* parent = GameObject::Create("Parent");
+    parent->transform().anchorMin = parent->transform().anchorMax = {0, 0};
+    parent->transform().pivot = {0, 0};
+    GameObject* frame = GameObject::Create("Frame", parent);
+    frame->AddComponent<Quillfen::PortraitFrame>();
+    auto* dim = GameObject::Create("Dim", frame)->AddComponent<Quillfen::ScreenFill>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        parent->transform().sizeDelta = c.parent;
+        engine.screenSize = {static_cast<int>(c.parent.x), static_cast<int>(c.parent.y)};
+        EXPECT_EQ(c.frame.size(), Quillfen::PortraitFrame::SizeIn(c.parent));
+        engine.ForceLayout();
+        EXPECT_EQ(c.frame, frame->transform().WorldRect());
+        EXPECT_EQ((Rect{0, 0, c.parent.x, c.parent.y}), dim->transform().WorldRect())
+            << "a screen fill reaches past the frame to the screen's edges";
+    }
 }
 
 TEST_F(DisplayFittingTest, CameraSizeAdjusterUsesItsOwnFieldsAndAGivenCamera) {

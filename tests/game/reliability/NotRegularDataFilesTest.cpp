@@ -7,11 +7,11 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/GameProcess.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TempFolder.h"
 
 namespace Quillfen::Palomir {
@@ -24,14 +24,6 @@ using testing_support::GameProcess;
 // Generous: the sanitizer build on a loaded machine. The hang this catches lasts for ever.
 constexpr auto ANSWER_TIMEOUT = 120s;
 const char* const DATA_FILES[] = {"prefs.json", "save.dat", "progress.dat", "complete.json"};
-
-std::vector<std::string> LinesOf(const fs::path& file) {
-    std::vector<std::string> lines;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 std::vector<fs::path> KeptAside(const fs::path& folder, const std::string& name) {
     std::vector<fs::path> kept;
@@ -72,7 +64,7 @@ TEST(NotRegularDataFiles, FifosAreRefusedWithOneWarningEachAndKeptAsideBySaving)
         EXPECT_EQ(exit->code, 0);
     }
 
-    const auto lines = LinesOf(logFile);
+    const auto lines = testing_support::LogLines(logFile);
     for (const char* name : DATA_FILES) {
         SCOPED_TRACE(name);
         int warnings = 0;
