@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/AssetStore.h"
 #include "engine/DataFolder.h"
 #include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
@@ -192,6 +193,15 @@ void Launcher::Prepare(IHost& host, const Application& app) {
 }
 
 int Launcher::Run(const LaunchOptions& options, const Application& app) {
+    if (!AssetStore::RootExists()) {
+        // Without them every text would show its key and every picture would be missing.
+        std::string places;
+        for (const auto& place : AssetStore::SearchedRoots())
+            places += (places.empty() ? "" : ", ") + place.string();
+        Log::Error(app.name + " cannot find its assets; looked in " + places +
+                   "; set PALOMIR_ASSETS to the folder that holds them");
+        return 1;
+    }
     try {
         std::unique_ptr<DataFolderLock> lock;
         if (const auto folder = DataFolderOf(options)) {
@@ -222,15 +232,22 @@ int Launcher::Main(int argc, char** argv, const Application& app) {
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
+    std::vector<CommandLine::Option> table(std::begin(LaunchOptions::OPTIONS),
+                                           std::end(LaunchOptions::OPTIONS));
+    table.insert(table.end(), app.options.begin(), app.options.end());
     LaunchOptions options;
     try {
-        options = LaunchOptions::Parse(args);
+        const auto given = CommandLine::Parse(args, table);
+        options = LaunchOptions::From(given);
+        if (app.readOptions)
+            app.readOptions(given);
     } catch (const std::invalid_argument& e) {
-        std::cerr << program << ": " << e.what() << "\n" << LaunchOptions::Usage(program);
+        std::cerr << program << ": " << e.what() << "\n"
+                  << LaunchOptions::Usage(program, app.options);
         return 2;
     }
     if (options.help) {
-        std::cout << LaunchOptions::Usage(program);
+        std::cout << LaunchOptions::Usage(program, app.options);
         return 0;
     }
     if (options.version) {
