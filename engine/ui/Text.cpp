@@ -15,6 +15,7 @@ TextStyle Text::Style(float size) const {
     style.bold = bold;
     style.wrap = wrap;
     style.lineSpacing = lineSpacing;
+    style.glyphWidth = glyphWidth;
     return style;
 }
 

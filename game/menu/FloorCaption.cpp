@@ -14,6 +14,15 @@ std::string FloorCaption::FloorName(int floorNumber) {
 }
 
 void FloorCaption::OnEnable() {
+    Show();
+    Localization::LocalizationMgr::OnLanguageChanged.Add([this](auto) { Show(); }, this);
+}
+
+void FloorCaption::OnDisable() {
+    Localization::LocalizationMgr::OnLanguageChanged.RemoveOwner(this);
+}
+
+void FloorCaption::Show() {
     if (label != nullptr)
         label->text = FloorName(floorNumber);
 }

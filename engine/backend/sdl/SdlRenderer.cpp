@@ -324,6 +324,7 @@ SdlRenderer::TextEntry* SdlRenderer::FindText(std::string_view text, const TextS
     AppendBytes(textKey, style.fontSize);
     AppendBytes(textKey, style.bold);
     AppendBytes(textKey, style.lineSpacing);
+    AppendBytes(textKey, style.glyphWidth);
     AppendBytes(textKey, column);
     AppendBytes(textKey, wrapWidth);
     auto it = texts.find(textKey);
