@@ -26,6 +26,10 @@
 #include "engine/backend/headless/RecordingAudio.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlHost.h"
+#include "engine/backend/sdl/SdlLocales.h"
+#include "engine/device/Device.h"
+#include "engine/device/Locale.h"
+#include "engine/device/RecordingDeviceServices.h"
 #include "engine/device/ToastView.h"
 #include "engine/driver/Driver.h"
 #include "engine/driver/LineReader.h"
@@ -181,6 +185,18 @@ std::optional<std::filesystem::path> DataFolderOf(const LaunchOptions& options) 
     }
 }
 
+// The user's languages as the desktop has them: the environment's first (LANGUAGE before the
+// locale; SDL reads them the other way round and leaves out LC_ALL and LC_MESSAGES), then
+// whatever else SDL knows of the platform's.
+void InstallDeviceServices() {
+    std::vector<std::string> names = Locale::EnvironmentNames();
+    const std::vector<std::string> platform = SdlLocales::Names();
+    names.insert(names.end(), platform.begin(), platform.end());
+    auto services = std::make_shared<RecordingDeviceServices>();
+    services->preferredLanguages = Locale::Preferred(names);
+    Device::Install(services);
+}
+
 }  // namespace
 
 void Launcher::Prepare(IHost& host, const Application& app) {
@@ -193,6 +209,7 @@ void Launcher::Prepare(IHost& host, const Application& app) {
 }
 
 int Launcher::Run(const LaunchOptions& options, const Application& app) {
+    InstallDeviceServices();
     if (!AssetStore::RootExists()) {
         // Without them every text would show its key and every picture would be missing.
         std::string places;

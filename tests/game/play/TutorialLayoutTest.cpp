@@ -34,6 +34,8 @@ protected:
         size = {width, width * 16 / 9};
         Restart();
         PlayTutorial();
+        // The panel opens with its animation.
+        Settle();
     }
     template <typename Check>
     void OnEveryPage(Check check) {
