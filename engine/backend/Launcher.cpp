@@ -17,9 +17,19 @@
 #include "engine/backend/headless/HeadlessHost.h"
 #include "engine/backend/headless/RecordingAudio.h"
 #include "engine/backend/sdl/SdlAudio.h"
-#include "engine/backend/sdl/SdlHost.h"
 #include "engine/driver/Driver.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "engine/SaveFailures.h"
+#include "engine/backend/web/WebDeviceServices.h"
+#include "engine/backend/web/WebHost.h"
+#include "engine/backend/web/WebStorage.h"
+#include "engine/device/Device.h"
+#else
+#include "engine/backend/sdl/SdlHost.h"
 #include "engine/driver/LineReader.h"
+#endif
 
 namespace engine {
 
@@ -93,6 +103,58 @@ void Start(IHost& host, const Launcher::Application& app) {
     engine.Frame(0, nullptr);
 }
 
+#ifdef __EMSCRIPTEN__
+extern "C" {
+// WebHost.js: the canvas's size in device pixels, and a message in place of the game.
+void palomir_web_canvas_size(int* width, int* height);
+void palomir_web_fail(const char* message);
+}
+
+// The page is the program: main returns at once, and what is made here lives while the page
+// does. The data folder is loaded from the browser's storage first; then the host starts and
+// the page's loop calls it at every display refresh.
+int RunWeb(const LaunchOptions& options, const Launcher::Application& app) {
+    static std::shared_ptr<SdlAudio> audio;
+    static std::unique_ptr<WebHost> host;
+    static Launcher::Application application;
+    audio = std::make_shared<SdlAudio>(SdlAudio::Opening::Later);
+    Audio::Install(audio);
+    Device::Install(std::make_shared<WebDeviceServices>());
+    application = app;
+    const std::filesystem::path dataFolder =
+        options.dataFolder.empty() ? std::filesystem::path(WebStorage::FOLDER) : options.dataFolder;
+    WebStorage::Open([dataFolder] {
+        try {
+            WebHost::Options hostOptions;
+            palomir_web_canvas_size(&hostOptions.size.x, &hostOptions.size.y);
+            hostOptions.dataFolder = dataFolder;
+            // Browsers let sound start only from a gesture of the player's.
+            hostOptions.firstGesture = [] { audio->Open(); };
+            host = std::make_unique<WebHost>(hostOptions);
+            WebStorage::InstallFlush();
+            Start(*host, application);
+            if (const auto& fault = WebStorage::Fault())
+                SaveFailures::Report("the data folder", *fault);
+        } catch (const std::exception& e) {
+            Log::Error(e.what());
+            palomir_web_fail(e.what());
+            return;
+        }
+        emscripten_set_main_loop(
+            [] {
+                try {
+                    host->Tick();
+                } catch (const std::exception& e) {
+                    Log::Error(e.what());
+                    emscripten_cancel_main_loop();
+                    palomir_web_fail(e.what());
+                }
+            },
+            0, false);
+    });
+    return 0;
+}
+#else
 int RunHeadless(const LaunchOptions& options, const Launcher::Application& app) {
     InstalledAudio audio(std::make_shared<RecordingAudio>());
     HeadlessHost::Options hostOptions;
@@ -166,11 +228,17 @@ int RunWindow(const LaunchOptions& options, const Launcher::Application& app) {
     return 0;
 }
 
+#endif
+
 }  // namespace
 
 int Launcher::Run(const LaunchOptions& options, const Application& app) {
     try {
+#ifdef __EMSCRIPTEN__
+        return RunWeb(options, app);
+#else
         return options.headless ? RunHeadless(options, app) : RunWindow(options, app);
+#endif
     } catch (const std::exception& e) {
         Log::Error(e.what());
         return 1;
