@@ -84,19 +84,46 @@ fs::path AssetStore::Root() {
     return DefaultRoot(ExecutableFolder());
 }
 
+namespace {
+
+fs::path Beside(const fs::path& executableFolder) {
+    return executableFolder / "assets";
+}
+
+fs::path Installed(const fs::path& executableFolder) {
+    return executableFolder.parent_path() / "share" / "palomir" / "assets";
+}
+
+}  // namespace
+
 fs::path AssetStore::DefaultRoot(const fs::path& executableFolder) {
-    const fs::path beside = executableFolder / "assets";
-    const fs::path installed = executableFolder.parent_path() / "share" / "palomir" / "assets";
     std::error_code error;
-    if (!fs::is_directory(beside, error) && fs::is_directory(installed, error))
-        return installed;
-    return beside;
+    if (!fs::is_directory(Beside(executableFolder), error) &&
+        fs::is_directory(Installed(executableFolder), error))
+        return Installed(executableFolder);
+    return Beside(executableFolder);
+}
+
+std::vector<fs::path> AssetStore::SearchedRoots() {
+    if (!GetState().root.empty())
+        return {GetState().root};
+    if (const char* env = std::getenv("PALOMIR_ASSETS"); env && *env)
+        return {env};
+    const fs::path folder = ExecutableFolder();
+    return {Beside(folder), Installed(folder)};
+}
+
+bool AssetStore::RootExists() {
+    std::error_code error;
+    return fs::is_directory(Root(), error);
 }
 
 std::shared_ptr<Texture> AssetStore::LoadTexture(std::string_view path) {
     auto& textures = GetState().textures;
     if (auto it = textures.find(std::string(path)); it != textures.end())
         return it->second;
+    // A failure is kept too: a picture shown on every screen would otherwise warn on each.
+    std::shared_ptr<Texture>& texture = textures[std::string(path)];
     auto file = Locate(path, {".png"});
     if (!file)
         return nullptr;
@@ -104,13 +131,11 @@ std::shared_ptr<Texture> AssetStore::LoadTexture(std::string_view path) {
     if (!bytes)
         return nullptr;
     try {
-        auto texture = Png::Decode(*bytes);
-        textures.emplace(std::string(path), texture);
-        return texture;
+        texture = Png::Decode(*bytes);
     } catch (const std::exception& e) {
         Log::Warning("AssetStore: " + file->string() + ": " + e.what());
-        return nullptr;
     }
+    return texture;
 }
 
 std::shared_ptr<Sprite> AssetStore::LoadSprite(std::string_view path) {

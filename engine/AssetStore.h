@@ -2,7 +2,8 @@
 // between the parts ("NormalMap/5/apple"). The folder is the one given to SetRoot, else
 // $PALOMIR_ASSETS, else DefaultRoot of the executable's folder. A missing or unreadable asset, or a
 // path that would leave the folder ("..", an absolute path), gives an empty result and a warning.
-// Textures are cached by path: loading one twice gives the same texture.
+// Textures are cached by path: loading one twice gives the same texture, and a texture that
+// could not be loaded stays empty, without another warning, until the cache is cleared.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,11 @@ public:
     // tree), else "../share/palomir/assets" from it (an installed prefix). When neither exists,
     // the first, so that the warnings about missing assets name the place looked in first.
     static std::filesystem::path DefaultRoot(const std::filesystem::path& executableFolder);
+    // The folders that Root() looks at, in order: the one given to SetRoot, else the one
+    // $PALOMIR_ASSETS names, else the two of DefaultRoot.
+    static std::vector<std::filesystem::path> SearchedRoots();
+    // Root() is a folder; when it is not, no asset can be loaded.
+    static bool RootExists();
 
     // "<path>.png".
     static std::shared_ptr<Texture> LoadTexture(std::string_view path);

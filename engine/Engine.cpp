@@ -118,12 +118,21 @@ void Engine::CollectBehaviours() {
 void Engine::RunStarts() {
     starting.swap(startQueue);
     startQueue.clear();
-    for (auto& weak : starting) {
-        Behaviour* b = weak.Get();
-        if (b == nullptr || b->hasStarted || !b->isActiveAndEnabled())
-            continue;
-        b->hasStarted = true;
-        b->Start();
+    size_t next = 0;
+    try {
+        while (next < starting.size()) {
+            Behaviour* b = starting[next++].Get();
+            if (b == nullptr || b->hasStarted || !b->isActiveAndEnabled())
+                continue;
+            b->hasStarted = true;
+            b->Start();
+        }
+    } catch (...) {
+        // The frame ends here; the behaviours after the one that failed start in the next.
+        startQueue.insert(startQueue.begin(), starting.begin() + static_cast<std::ptrdiff_t>(next),
+                          starting.end());
+        starting.clear();
+        throw;
     }
     starting.clear();
 }

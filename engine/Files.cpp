@@ -130,7 +130,9 @@ std::optional<std::vector<uint8_t>> Files::ReadAllBytes(const fs::path& path,
             Log::Warning(reason);
         return std::nullopt;
     };
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK a FIFO put in the place of a file would hold the open until some
+    // writer came, for ever at start; the type check below then refuses it.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.Get() < 0) {
         int error = errno;
         if (error != ENOENT)

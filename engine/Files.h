@@ -17,7 +17,8 @@ class Files {
 public:
     static constexpr std::uintmax_t DEFAULT_MAX_SIZE = 16u << 20;
 
-    // Empty when the file does not exist (silently) or cannot be read or is larger than maxSize
+    // Empty when the file does not exist (silently) or cannot be read, is not a regular file (a
+    // FIFO, a device, a folder: refused at once, never waited on) or is larger than maxSize
     // (with a logged warning that names the file and the reason). A caller that reports the
     // fault itself passes `why`: the reason is put there instead of the log.
     static std::optional<std::vector<uint8_t>> ReadAllBytes(

@@ -25,7 +25,8 @@ void IHost::PointerUp(int pointerId, float x, float y, PointerButton button) {
 }
 
 void IHost::Key(KeyCode key, bool down) {
-    engine().input.QueueKey(key, down);
+    if (!HostKey(key, down))
+        engine().input.QueueKey(key, down);
 }
 
 }  // namespace engine

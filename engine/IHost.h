@@ -31,6 +31,8 @@ public:
     void PointerDown(int pointerId, float x, float y, PointerButton button = PointerButton::Left);
     void PointerMove(int pointerId, float x, float y);
     void PointerUp(int pointerId, float x, float y, PointerButton button = PointerButton::Left);
+    // A key the host keeps for itself (F11 switches full screen) goes to the host and never to
+    // the game, as it does from the keyboard.
     void Key(KeyCode key, bool down);
 
     // What is on screen now, bottom row first.
@@ -41,6 +43,10 @@ public:
     // Throws std::invalid_argument for a size the host cannot show.
     virtual void Resize(int width, int height) = 0;
     virtual Vector2Int Size() const = 0;
+
+protected:
+    // Handles the key when it is one of the host's own; true when it was.
+    virtual bool HostKey(KeyCode /*key*/, bool /*down*/) { return false; }
 
 private:
     void QueuePointer(PointerInput::Type type, int pointerId, float x, float y,

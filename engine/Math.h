@@ -108,8 +108,11 @@ struct Rect {
     constexpr Vector2 position() const { return {x, y}; }
     constexpr Vector2 size() const { return {width, height}; }
     constexpr Vector2 center() const { return {x + width / 2, y + height / 2}; }
+    // Edges included. A rectangle without area (a button scaled to nothing) contains no point,
+    // so nothing can be hit where nothing is drawn.
     constexpr bool Contains(Vector2 p) const {
-        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+        return width > 0 && height > 0 && p.x >= x && p.x <= x + width && p.y >= y &&
+               p.y <= y + height;
     }
     constexpr bool operator==(const Rect&) const = default;
 };

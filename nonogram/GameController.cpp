@@ -51,7 +51,8 @@ void GameController::Init() {
     nonogramMap.emplace(NonogramRenderer::CreateNonogramMapWidthStageInfo(stage));
     Initialize(*nonogramMap);
     LinkHandles();
-    // A record that could not be used (another size, or the tutorial) leaves a new puzzle.
+    // A record that could not be used (another size, one that can no longer be finished, or the
+    // tutorial's) leaves a new puzzle.
     if (!restored)
         logicGroupController->EmptyLogicGroupAutoCross();
     gameState = GameState::Play;
@@ -67,7 +68,13 @@ void GameController::Initialize(const NonogramMap& map) {
     IStageCatalogue& catalogue = IStageCatalogue::Current();
     const StageInfo& stage = catalogue.ActiveStageInfo();
     NonogramProgressSaveController::Progress progress;
-    restored = ProgressStore().GetProgress(stage, progress) && !catalogue.PlayHowTo();
+    restored = !catalogue.PlayHowTo() && ProgressStore().GetProgress(stage, progress);
+    if (restored) {
+        if (auto why = NonogramProgressSaveController::WhyUnfinishable(progress, map)) {
+            ProgressStore().DropUnusable(stage.uniqueKey, *why);
+            restored = false;
+        }
+    }
 
     nonogramRenderer->Init(map);
     logicGroupController->Init(map);

@@ -51,7 +51,9 @@ int LogicGroupViewControll::Init(const LogicGroupModel& model, bool horizontal) 
         return 1;
     }
 
-    CreateText(0);
+    // Dimmed as every evaluation leaves the label of a complete line, so a fresh board and a
+    // restored one look alike.
+    UIExtension::SetAlpha(*CreateText(0), DIMMED_ALPHA);
     isCompleted = true;
     SetShown(completeImage, true);
     return 0;
@@ -67,19 +69,21 @@ void LogicGroupViewControll::SetSize(float width, float height, float fontSize) 
 
 int LogicGroupViewControll::LifeModeCompleteCheck(const std::vector<Logic>& logics) {
     const std::vector<Logic>& solution = logicGroupModel.logics;
+    // Every label is set from this evaluation, also those the walk below does not reach: a label
+    // left as an earlier evaluation set it would stay dimmed after its run was erased in free
+    // mode, or after a switch to life mode turned a fill that satisfied it Wrong.
+    std::vector<bool> satisfied(logicTexts.size(), false);
     size_t i = 0;
     size_t j = 0;
     bool exact = true;
     while (i < solution.size() && j < logics.size()) {
         if (solution[i].PerfectCompare(logics[j])) {
-            if (i < logicTexts.size())
-                UIExtension::SetAlpha(*logicTexts[i], DIMMED_ALPHA);
+            if (i < satisfied.size())
+                satisfied[i] = true;
             ++i;
             ++j;
             continue;
         }
-        if (i < logicTexts.size())
-            UIExtension::SetAlpha(*logicTexts[i], 1);
         exact = false;
         if (solution[i].startIndex < logics[j].startIndex) {
             // This clue has no run at its place; the run may belong to a later clue.
@@ -91,6 +95,11 @@ int LogicGroupViewControll::LifeModeCompleteCheck(const std::vector<Logic>& logi
         }
     }
     const bool complete = exact && solution.size() == logics.size();
+    // A line without clues has its "0" label, dimmed exactly when the line is complete.
+    if (solution.empty() && !satisfied.empty())
+        satisfied[0] = complete;
+    for (size_t k = 0; k < logicTexts.size(); ++k)
+        UIExtension::SetAlpha(*logicTexts[k], satisfied[k] ? DIMMED_ALPHA : 1);
     SetShown(completeImage, complete);
     if (complete == isCompleted)
         return 0;
@@ -118,12 +127,11 @@ int LogicGroupViewControll::NoLifeModeCompleteCheck(const std::vector<Logic>& lo
     // Positions are not compared: any board whose runs have the clues' lengths in order completes
     // the line, even where it differs from the picture.
     const int r = CompleteCheckWhenNoLifeMode(logics);
-    if (r != 0) {
-        const float alpha = r > 0 ? DIMMED_ALPHA : 1;
-        for (LogicText* label : logicTexts)
-            UIExtension::SetAlpha(*label, alpha);
-        SetShown(completeImage, r > 0);
-    }
+    // Set on every evaluation, not only on a change: a life-mode evaluation before it may have
+    // dimmed single clues of a line that is not complete.
+    for (LogicText* label : logicTexts)
+        UIExtension::SetAlpha(*label, isCompleted ? DIMMED_ALPHA : 1);
+    SetShown(completeImage, isCompleted);
     return r;
 }
 

@@ -47,7 +47,10 @@ public:
     // narrower than the font.
     void SetSize(float width, float height, float fontSize);
     // Judge the line against `logics`, the player's runs of fills in it, and return the change of
-    // IsCompleted: +1 became complete, -1 stopped being complete, 0 unchanged.
+    // IsCompleted: +1 became complete, -1 stopped being complete, 0 unchanged. Each evaluation
+    // sets every label and the mark from its own result alone: a clue is dimmed while its run is
+    // in place (life mode) or while the whole line is complete (free mode; the "0" of a line
+    // without clues follows the line in both modes).
     int LifeModeCompleteCheck(const std::vector<Logic>& logics);
     int NoLifeModeCompleteCheck(const std::vector<Logic>& logics);
 

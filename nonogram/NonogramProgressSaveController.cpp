@@ -1,12 +1,13 @@
 #include "nonogram/NonogramProgressSaveController.h"
 
-#include <cstdint>
+#include <cerrno>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/DataFolder.h"
+#include "engine/FileWriteError.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -24,11 +25,51 @@ namespace {
 
 constexpr const char* LOG_PREFIX = "NonogramProgressSaveController: ";
 constexpr int MAX_CELL_STATE = static_cast<int>(CellState::Wrong);
-// Every stage of the catalogue unfinished at 20 x 20 is well under a megabyte.
-constexpr std::uintmax_t MAX_FILE_SIZE = 4u << 20;
 // Far above what play reaches (a few lives, rewarded ones added two at a time), and low enough
 // that restoring the lives, one icon each, stays cheap.
 constexpr int MAX_COUNT = 999;
+
+// The side of the stage a uniqueKey names: its part before the first "_" is the decimal size of
+// the stage, one of the four sizes. Nothing for a key that names no size.
+std::optional<size_t> SideOfKey(std::string_view key) {
+    const std::string_view size = key.substr(0, key.find('_'));
+    if (size.size() == key.size())
+        return std::nullopt;
+    for (StageInfo::SizeType type : {StageInfo::SizeType::Five, StageInfo::SizeType::Ten,
+                                     StageInfo::SizeType::Fifteen, StageInfo::SizeType::Twenty}) {
+        if (size == std::to_string(static_cast<int>(type)))
+            return static_cast<size_t>(type);
+    }
+    return std::nullopt;
+}
+
+bool BoardFits(const std::vector<std::vector<CellState>>& grid, size_t width, size_t height) {
+    if (grid.size() != height)
+        return false;
+    for (const auto& row : grid) {
+        if (row.size() != width)
+            return false;
+    }
+    return true;
+}
+
+std::string BoardSize(const std::vector<std::vector<CellState>>& grid) {
+    return std::to_string(grid.size()) + " rows of " +
+           std::to_string(grid.empty() ? 0 : grid.front().size()) + " cells";
+}
+
+// Why the record under `key` can belong to no stage: every stage's board is square with the
+// side that its uniqueKey names. Nothing when it can.
+std::optional<std::string> WhyNoStageFits(std::string_view key, const Progress& progress) {
+    const std::optional<size_t> side = SideOfKey(key);
+    if (!side)
+        return "its key names no stage size";
+    if (!BoardFits(progress.cellStates, *side, *side)) {
+        return "its board has " + BoardSize(progress.cellStates) + ", not " +
+               std::to_string(*side) + " of " + std::to_string(*side);
+    }
+    return std::nullopt;
+}
 
 bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
@@ -187,6 +228,10 @@ void NonogramProgressSaveController::LoadSaveData() {
                            std::to_string(progress.hintCount) + " hints, outside 0 to " +
                            std::to_string(MAX_COUNT);
             }
+            // Left out here rather than refused when asked for, so that the stage list shows no
+            // "Saved" for a board that would never be restored.
+            if (!unusable)
+                unusable = WhyNoStageFits(key, progress);
             if (unusable) {
                 engine::Log::Warning(std::string(LOG_PREFIX) + "the unfinished puzzle \"" + key +
                                      "\" in " + FILE_NAME + " is left out: " + *unusable);
@@ -208,13 +253,23 @@ bool NonogramProgressSaveController::SaveSaveData() {
         return false;
     try {
         fs::path path = SavePath();
+        std::string text = EncryptUtils::Encrypt(ToJson(*saveData).dump());
+        // A file the next start would refuse as too large would cost every unfinished puzzle;
+        // refused as a full disk is, the old file stays and the records live on in memory.
+        if (text.size() > MAX_FILE_SIZE) {
+            throw engine::FileWriteError(
+                path, EFBIG,
+                "the unfinished puzzles take " + std::to_string(text.size()) +
+                    " bytes, more than the " + std::to_string(MAX_FILE_SIZE) + " that can be read");
+        }
         if (keepFileAside && engine::Files::Exists(path)) {
             fs::path kept = engine::Files::KeepAside(path);
-            engine::Log::Warning(std::string(LOG_PREFIX) + "kept the unusable " + FILE_NAME +
-                                 " as " + kept.string());
+            // Told once already, when it was read.
+            engine::Log::Info(std::string(LOG_PREFIX) + "kept the unusable " + FILE_NAME + " as " +
+                              kept.string());
         }
         keepFileAside = false;
-        engine::Files::WriteAllTextAtomic(path, EncryptUtils::Encrypt(ToJson(*saveData).dump()));
+        engine::Files::WriteAllTextAtomic(path, text);
         engine::SaveFailures::Succeeded(path);
         return true;
     } catch (const std::exception& e) {
@@ -232,15 +287,11 @@ bool NonogramProgressSaveController::GetProgress(const StageInfo& stageInfo,
     if (it == saveData->end())
         return false;
     const auto& grid = it->second.cellStates;
-    bool fits = grid.size() == static_cast<size_t>(stageInfo.height);
-    for (const auto& row : grid)
-        fits = fits && row.size() == static_cast<size_t>(stageInfo.width);
-    if (!fits) {
+    if (!BoardFits(grid, static_cast<size_t>(stageInfo.width),
+                   static_cast<size_t>(stageInfo.height))) {
         engine::Log::Warning(std::string(LOG_PREFIX) + "the unfinished puzzle \"" +
-                             stageInfo.uniqueKey + "\" has a board of " +
-                             std::to_string(grid.size()) + " rows of " +
-                             std::to_string(grid.empty() ? 0 : grid.front().size()) +
-                             " cells, not " + std::to_string(stageInfo.height) + " of " +
+                             stageInfo.uniqueKey + "\" has a board of " + BoardSize(grid) +
+                             ", not " + std::to_string(stageInfo.height) + " of " +
                              std::to_string(stageInfo.width) + "; it is not used");
         return false;
     }
@@ -249,7 +300,40 @@ bool NonogramProgressSaveController::GetProgress(const StageInfo& stageInfo,
 }
 
 bool NonogramProgressSaveController::HasProgress(std::string_view key) const {
-    return saveData && saveData->find(key) != saveData->end();
+    if (!saveData)
+        return false;
+    auto it = saveData->find(key);
+    return it != saveData->end() && !WhyNoStageFits(key, it->second);
+}
+
+std::optional<std::string> NonogramProgressSaveController::WhyUnfinishable(const Progress& progress,
+                                                                           const NonogramMap& map) {
+    for (size_t y = 0; y < progress.cellStates.size() && y < map.mapData.size(); ++y) {
+        const auto& row = progress.cellStates[y];
+        for (size_t x = 0; x < row.size() && x < map.mapData[y].size(); ++x) {
+            const bool pictureCell = map.mapData[y][x];
+            const std::string cell = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            // No mark turns a wrong mark back, and life mode never erases a fill.
+            if (row[x] == CellState::Wrong && pictureCell)
+                return "cell " + cell + " is marked wrong but belongs to the picture";
+            if (row[x] == CellState::Color && !pictureCell && progress.isLifeMode)
+                return "cell " + cell + " is filled in life mode but is not in the picture";
+        }
+    }
+    return std::nullopt;
+}
+
+void NonogramProgressSaveController::DropUnusable(const std::string& key, const std::string& why) {
+    if (!saveData)
+        return;
+    auto it = saveData->find(key);
+    if (it == saveData->end())
+        return;
+    saveData->erase(it);
+    engine::Log::Warning(std::string(LOG_PREFIX) + "the unfinished puzzle \"" + key + "\" in " +
+                         FILE_NAME + " is left out: " + why + "; the stage starts afresh");
+    keepFileAside = true;
+    SaveSaveData();
 }
 
 void NonogramProgressSaveController::SetProgress(const std::string& key, Progress progress) {

@@ -6,6 +6,7 @@
 
 #include "engine/Sprite.h"
 #include "engine/ui/Image.h"
+#include "framework/utilities/TextureUtilities.h"
 #include "nonogram/IStageCatalogue.h"
 
 namespace Quillfen::Nonogram {
@@ -30,12 +31,7 @@ std::vector<std::vector<engine::Color>> ToGrid(const std::vector<engine::Color>&
                                     " pixels do not make a picture of " + std::to_string(width) +
                                     " x " + std::to_string(height));
     }
-    std::vector<std::vector<engine::Color>> grid(height, std::vector<engine::Color>(width));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
-            grid[y][x] = colors[static_cast<size_t>(y) * width + x];
-    }
-    return grid;
+    return TextureUtilities::OneDimensionalColorToTwoDimensionalColor(colors, width, height);
 }
 
 }  // namespace
@@ -43,6 +39,12 @@ std::vector<std::vector<engine::Color>> ToGrid(const std::vector<engine::Color>&
 NonogramMap NonogramRenderer::CreateNonogramMapWidthStageInfo(const StageInfo& stageInfo) {
     return NonogramMap::CreateNonogramMapWidthColors(StageColors(stageInfo), stageInfo.width,
                                                      stageInfo.height);
+}
+
+std::vector<std::vector<engine::Color>> NonogramRenderer::GetTextureColor(
+    const engine::Texture& texture) {
+    return TextureUtilities::OneDimensionalColorToTwoDimensionalColor(
+        texture.GetPixels(), texture.Width(), texture.Height());
 }
 
 void NonogramRenderer::Init(const NonogramMap& nonogramMap) {

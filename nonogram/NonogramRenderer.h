@@ -37,6 +37,10 @@ public:
     // picture does not have the stage's size.
     static NonogramMap CreateNonogramMapWidthStageInfo(const StageInfo& stageInfo);
 
+    // Every pixel of `texture` as grid[y][x], `Height()` rows of `Width()`, row 0 at the bottom:
+    // the arrangement of `colors`.
+    static std::vector<std::vector<engine::Color>> GetTextureColor(const engine::Texture& texture);
+
     // Makes a transparent board picture of the map's size and reads the active stage's colours.
     void Init(const NonogramMap& nonogramMap);
     // Whether cell (x, y) is a cell of the picture; false off the board.

@@ -64,11 +64,10 @@ void AdsView::Awake() {
 
 void AdsView::BuildBanner() {
     bannerObject = GameObject::Create("Banner", gameObject());
+    // As wide as the portrait layout, at the centre of a wider screen.
     RectTransform& strip = bannerObject->transform();
-    strip.anchorMin = {0, 0};
-    strip.anchorMax = {1, 0};
-    strip.pivot = {0.5f, 0};
-    strip.sizeDelta = {0, BANNER_HEIGHT};
+    strip.anchorMin = strip.anchorMax = strip.pivot = {0.5f, 0};
+    strip.sizeDelta = {REFERENCE_WIDTH, BANNER_HEIGHT};
     // Taps on the banner stop here rather than reaching the game below.
     bannerPanel = bannerObject->AddComponent<Image>();
 

@@ -1,8 +1,9 @@
-// Draws the house ads of the ad service (Ads): the banner strip at the bottom of the safe area and
-// the full-screen overlay, on a root canvas of its own in the persistent scene. It keeps itself
-// above every other root except a toast, so ads cover the game and notices stay readable. Both the
-// banner and the overlay take the pointer hits that fall on them, so nothing below reacts.
-// Sizes are reference units of the 576 x 1024 portrait screen, scaled by the smaller ratio.
+// Draws the house ads of the ad service (Ads): the banner strip at the bottom of the safe area, as
+// wide as the portrait layout, and the full-screen overlay, on a root canvas of its own in the
+// persistent scene. It keeps itself above every other root except a toast, so ads cover the game
+// and notices stay readable. Both the banner and the overlay take the pointer hits that fall on
+// them, so nothing below reacts. Sizes are reference units of the 576 x 1024 portrait screen,
+// scaled by the smaller ratio.
 #pragma once
 
 #include <cstddef>

@@ -1,22 +1,33 @@
 #include "engine/backend/Launcher.h"
 
+#ifndef __EMSCRIPTEN__
+#include <poll.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
-#include <csignal>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/AssetStore.h"
+#include "engine/DataFolder.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
 #include "engine/IHost.h"
 #include "engine/Log.h"
 #include "engine/audio/Audio.h"
+#include "engine/backend/FrameFaults.h"
+#include "engine/backend/StopSignals.h"
 #include "engine/backend/headless/HeadlessHost.h"
 #include "engine/backend/headless/RecordingAudio.h"
 #include "engine/backend/sdl/SdlAudio.h"
+#include "engine/device/ToastView.h"
 #include "engine/driver/Driver.h"
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -35,33 +46,62 @@ namespace engine {
 
 namespace {
 
-volatile std::sig_atomic_t stopSignal = 0;
-
-void OnStopSignal(int) {
-    stopSignal = 1;
+#ifdef __EMSCRIPTEN__
+extern "C" {
+// WebHost.js: the canvas's size in device pixels, and a message in place of the game.
+void palomir_web_canvas_size(int* width, int* height);
+void palomir_web_fail(const char* message);
 }
 
-// Catches SIGINT and SIGTERM for its lifetime, so a headless run stops between frames and
-// saves what it has to save.
-class StopSignals {
-public:
-    StopSignals() {
-        stopSignal = 0;
-        previousInt = std::signal(SIGINT, OnStopSignal);
-        previousTerm = std::signal(SIGTERM, OnStopSignal);
-    }
-    ~StopSignals() {
-        std::signal(SIGINT, previousInt);
-        std::signal(SIGTERM, previousTerm);
-    }
-    StopSignals(const StopSignals&) = delete;
-    StopSignals& operator=(const StopSignals&) = delete;
-    bool Arrived() const { return stopSignal != 0; }
+// The page is the program: main returns at once, and what is made here lives while the page
+// does. The data folder is loaded from the browser's storage first (the page's Web Lock keeps a
+// second tab off it); then the host starts and the page's loop comes at every display refresh.
+int RunWeb(const LaunchOptions& options, const Launcher::Application& app) {
+    static std::shared_ptr<SdlAudio> audio;
+    static std::unique_ptr<WebHost> host;
+    static Launcher::Application application;
+    static FrameFaults faults;
+    audio = std::make_shared<SdlAudio>(SdlAudio::Opening::Later);
+    Audio::Install(audio);
+    Device::Install(std::make_shared<WebDeviceServices>());
+    application = app;
+    const std::filesystem::path dataFolder =
+        options.dataFolder.empty() ? std::filesystem::path(WebStorage::FOLDER) : options.dataFolder;
+    WebStorage::Open([dataFolder] {
+        try {
+            WebHost::Options hostOptions;
+            palomir_web_canvas_size(&hostOptions.size.x, &hostOptions.size.y);
+            hostOptions.dataFolder = dataFolder;
+            // Browsers let sound start only from a gesture of the player's.
+            hostOptions.firstGesture = [] { audio->Open(); };
+            host = std::make_unique<WebHost>(hostOptions);
+            WebStorage::InstallFlush();
+            Launcher::Prepare(*host, application);
+            if (const auto& fault = WebStorage::Fault())
+                SaveFailures::Report("the data folder", *fault);
+        } catch (const std::exception& e) {
+            Log::Error(e.what());
+            palomir_web_fail(e.what());
+            return;
+        }
+        emscripten_set_main_loop(
+            [] {
+                if (host->FrameDue())
+                    faults.Step(*host);
+            },
+            0, false);
+    });
+    return 0;
+}
+#else
 
-private:
-    void (*previousInt)(int);
-    void (*previousTerm)(int);
-};
+// A stop signal asks the engine to quit as closing the window does; the run's loop then ends and
+// the host's teardown runs the quit.
+bool Stopping(IHost& host, const StopSignals& signals) {
+    if (signals.Arrived())
+        host.engine().RequestQuit();
+    return host.engine().QuitRequested();
+}
 
 // The audio backend for the length of a run; installed before the host so that players never
 // outlive it.
@@ -95,90 +135,51 @@ private:
     bool taken = false;
 };
 
-void Start(IHost& host, const Launcher::Application& app) {
-    Engine& engine = host.engine();
-    app.start(engine);
-    // A frame of no time that draws nothing builds the scene the start asked for, as a scene
-    // load takes effect at the end of a frame.
-    engine.Frame(0, nullptr);
-}
-
-#ifdef __EMSCRIPTEN__
-extern "C" {
-// WebHost.js: the canvas's size in device pixels, and a message in place of the game.
-void palomir_web_canvas_size(int* width, int* height);
-void palomir_web_fail(const char* message);
-}
-
-// The page is the program: main returns at once, and what is made here lives while the page
-// does. The data folder is loaded from the browser's storage first; then the host starts and
-// the page's loop calls it at every display refresh.
-int RunWeb(const LaunchOptions& options, const Launcher::Application& app) {
-    static std::shared_ptr<SdlAudio> audio;
-    static std::unique_ptr<WebHost> host;
-    static Launcher::Application application;
-    audio = std::make_shared<SdlAudio>(SdlAudio::Opening::Later);
-    Audio::Install(audio);
-    Device::Install(std::make_shared<WebDeviceServices>());
-    application = app;
-    const std::filesystem::path dataFolder =
-        options.dataFolder.empty() ? std::filesystem::path(WebStorage::FOLDER) : options.dataFolder;
-    WebStorage::Open([dataFolder] {
-        try {
-            WebHost::Options hostOptions;
-            palomir_web_canvas_size(&hostOptions.size.x, &hostOptions.size.y);
-            hostOptions.dataFolder = dataFolder;
-            // Browsers let sound start only from a gesture of the player's.
-            hostOptions.firstGesture = [] { audio->Open(); };
-            host = std::make_unique<WebHost>(hostOptions);
-            WebStorage::InstallFlush();
-            Start(*host, application);
-            if (const auto& fault = WebStorage::Fault())
-                SaveFailures::Report("the data folder", *fault);
-        } catch (const std::exception& e) {
-            Log::Error(e.what());
-            palomir_web_fail(e.what());
-            return;
+// Commands from standard input until the driver is done, the input ends or a stop signal comes;
+// between commands it sleeps until there is input or a signal.
+void DriveHeadless(Driver& driver, IHost& host, const StopSignals& signals) {
+    LineReader lines(STDIN_FILENO);
+    while (!driver.Done() && !Stopping(host, signals)) {
+        if (auto line = lines.Next()) {
+            driver.Execute(*line);
+            continue;
         }
-        emscripten_set_main_loop(
-            [] {
-                try {
-                    host->Tick();
-                } catch (const std::exception& e) {
-                    Log::Error(e.what());
-                    emscripten_cancel_main_loop();
-                    palomir_web_fail(e.what());
-                }
-            },
-            0, false);
-    });
-    return 0;
+        if (lines.Ended())
+            return;
+        pollfd waits[] = {{STDIN_FILENO, POLLIN, 0}, {signals.WakeFd(), POLLIN, 0}};
+        // A signal that interrupts the wait is seen by the loop's test.
+        ::poll(waits, 2, -1);
+    }
 }
-#else
-int RunHeadless(const LaunchOptions& options, const Launcher::Application& app) {
+
+int RunHeadless(const LaunchOptions& options, const Launcher::Application& app,
+                const StopSignals& signals) {
     InstalledAudio audio(std::make_shared<RecordingAudio>());
     HeadlessHost::Options hostOptions;
     hostOptions.size = options.size != Vector2Int{0, 0} ? options.size : SdlHost::DEFAULT_SIZE;
     hostOptions.dataFolder = options.dataFolder;
     HeadlessHost host(hostOptions);
-    Start(host, app);
+    Launcher::Prepare(host, app);
     TimedScreenshot screenshot(host, options.screenshot);
     if (options.driver) {
         Driver driver(host, std::cout);
-        driver.afterFrame = [&screenshot] { screenshot.Check(); };
-        driver.Run(std::cin);
+        driver.afterFrame = [&] {
+            screenshot.Check();
+            Stopping(host, signals);
+        };
+        DriveHeadless(driver, host, signals);
         return 0;
     }
-    StopSignals signals;
-    while (!host.engine().QuitRequested() && !signals.Arrived() &&
-           (screenshot.Pending() || !options.screenshot)) {
-        host.Step();
+    FrameFaults faults;
+    while (!Stopping(host, signals) && (screenshot.Pending() || !options.screenshot)) {
+        faults.Step(host);
         screenshot.Check();
     }
     return 0;
 }
 
-int RunWindow(const LaunchOptions& options, const Launcher::Application& app) {
+int RunWindow(const LaunchOptions& options, const Launcher::Application& app,
+              const StopSignals& signals) {
     // The mixer loads once the first frame is on the screen: it takes longer than a frame.
     auto sdlAudio = std::make_shared<SdlAudio>(SdlAudio::Opening::Later);
     InstalledAudio audio(sdlAudio);
@@ -187,14 +188,14 @@ int RunWindow(const LaunchOptions& options, const Launcher::Application& app) {
     hostOptions.size = options.size;
     hostOptions.dataFolder = options.dataFolder;
     SdlHost host(hostOptions);
-    Start(host, app);
+    Launcher::Prepare(host, app);
     TimedScreenshot screenshot(host, options.screenshot);
+    FrameFaults faults;
     if (!options.driver) {
-        while (!host.engine().QuitRequested()) {
-            host.WaitWhileHidden();
-            if (!host.WaitForFrameDue())
+        while (!Stopping(host, signals)) {
+            if (host.WaitWhileHidden() || !host.WaitForFrameDue())
                 continue;
-            host.Step();
+            faults.Step(host);
             sdlAudio->Open();
             screenshot.Check();
         }
@@ -202,14 +203,17 @@ int RunWindow(const LaunchOptions& options, const Launcher::Application& app) {
     }
     // The window must go on drawing and answering its events between commands.
     Driver driver(host, std::cout);
-    driver.afterFrame = [&screenshot] { screenshot.Check(); };
+    driver.afterFrame = [&] {
+        screenshot.Check();
+        Stopping(host, signals);
+    };
     LineReader lines(STDIN_FILENO);
     // Commands come in bursts: while they come, the next one is read within a refresh period;
     // once the caller has been quiet for a second, a quarter of a second is soon enough, and the
     // idle game then wakes four times a second instead of sixty.
     using Clock = std::chrono::steady_clock;
     Clock::time_point lastCommand = Clock::now();
-    while (!driver.Done() && !lines.Ended()) {
+    while (!driver.Done() && !lines.Ended() && !Stopping(host, signals)) {
         while (auto line = lines.Next()) {
             lastCommand = Clock::now();
             if (!driver.Execute(*line))
@@ -217,32 +221,81 @@ int RunWindow(const LaunchOptions& options, const Launcher::Application& app) {
         }
         if (driver.Done())
             break;
-        host.WaitWhileHidden();
         const bool quiet = Clock::now() - lastCommand > std::chrono::seconds(1);
-        if (!host.WaitForFrameDue(quiet ? 0.25 : 1.0 / 60))
+        if (host.WaitWhileHidden() || !host.WaitForFrameDue(quiet ? 0.25 : 1.0 / 60))
             continue;
-        host.Step();
+        faults.Step(host);
         sdlAudio->Open();
         screenshot.Check();
     }
     return 0;
 }
 
+// The data folder the hosts will use, made if need be; none when it cannot be made (the first
+// store that asks for it tells why).
+std::optional<std::filesystem::path> DataFolderOf(const LaunchOptions& options) {
+    DataFolder::SetOverride(options.dataFolder);
+    try {
+        return DataFolder::Path();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
 #endif
 
 }  // namespace
 
+void Launcher::Prepare(IHost& host, const Application& app) {
+    Engine& engine = host.engine();
+    ToastView::Install();
+    app.start(engine);
+    // A frame of no time that draws nothing builds the scene the start asked for, as a scene
+    // load takes effect at the end of a frame.
+    engine.Frame(0, nullptr);
+}
+
 int Launcher::Run(const LaunchOptions& options, const Application& app) {
-    try {
+    if (!AssetStore::RootExists()) {
+        // Without them every text would show its key and every picture would be missing.
+        std::string places;
+        for (const auto& place : AssetStore::SearchedRoots())
+            places += (places.empty() ? "" : ", ") + place.string();
+        Log::Error(app.name + " cannot find its assets; looked in " + places +
+                   "; set PALOMIR_ASSETS to the folder that holds them");
+        return 1;
+    }
 #ifdef __EMSCRIPTEN__
+    try {
         return RunWeb(options, app);
-#else
-        return options.headless ? RunHeadless(options, app) : RunWindow(options, app);
-#endif
     } catch (const std::exception& e) {
         Log::Error(e.what());
         return 1;
     }
+#else
+    try {
+        std::unique_ptr<DataFolderLock> lock;
+        if (const auto folder = DataFolderOf(options)) {
+            try {
+                lock = std::make_unique<DataFolderLock>(*folder);
+            } catch (const DataFolderLock::InUse&) {
+                // Two games on one folder would each write their own saves over the other's.
+                const std::string message = app.name +
+                                            " is already running with this data folder (" +
+                                            folder->string() + ")";
+                Log::Error(message);
+                if (!options.headless)
+                    SdlHost::ShowError(app.name, message);
+                return 1;
+            }
+        }
+        StopSignals signals;
+        return options.headless ? RunHeadless(options, app, signals)
+                                : RunWindow(options, app, signals);
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+        return 1;
+    }
+#endif
 }
 
 int Launcher::Main(int argc, char** argv, const Application& app) {
@@ -250,15 +303,22 @@ int Launcher::Main(int argc, char** argv, const Application& app) {
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
+    std::vector<CommandLine::Option> table(std::begin(LaunchOptions::OPTIONS),
+                                           std::end(LaunchOptions::OPTIONS));
+    table.insert(table.end(), app.options.begin(), app.options.end());
     LaunchOptions options;
     try {
-        options = LaunchOptions::Parse(args);
+        const auto given = CommandLine::Parse(args, table);
+        options = LaunchOptions::From(given);
+        if (app.readOptions)
+            app.readOptions(given);
     } catch (const std::invalid_argument& e) {
-        std::cerr << program << ": " << e.what() << "\n" << LaunchOptions::Usage(program);
+        std::cerr << program << ": " << e.what() << "\n"
+                  << LaunchOptions::Usage(program, app.options);
         return 2;
     }
     if (options.help) {
-        std::cout << LaunchOptions::Usage(program);
+        std::cout << LaunchOptions::Usage(program, app.options);
         return 0;
     }
     if (options.version) {

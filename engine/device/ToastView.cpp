@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/Engine.h"
 #include "engine/Fonts.h"
@@ -9,6 +10,10 @@
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
 #include "engine/device/Device.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -46,6 +51,35 @@ std::shared_ptr<Texture> MakeCorner() {
 
 }  // namespace
 
+// The toast's rounded panel, drawn in pieces that never overlap, so a translucent panel has one
+// even shade.
+class ToastPanel : public Graphic {
+public:
+    // In screen pixels.
+    float radius = 0;
+
+protected:
+    void OnDraw(IRenderer& r, const Rect& panel, Color color) override {
+        if (!corner)
+            corner = MakeCorner();
+        const float rad = std::min({radius, panel.width / 2, panel.height / 2});
+        r.FillRect({panel.x + rad, panel.y, panel.width - 2 * rad, panel.height}, color);
+        r.FillRect({panel.x, panel.y + rad, rad, panel.height - 2 * rad}, color);
+        r.FillRect({panel.xMax() - rad, panel.y + rad, rad, panel.height - 2 * rad}, color);
+        const float half = CORNER_TEXELS / 2.0f;
+        r.DrawTexture(*corner, {0, 0, half, half}, {panel.x, panel.y, rad, rad}, color);
+        r.DrawTexture(*corner, {half, 0, half, half}, {panel.xMax() - rad, panel.y, rad, rad},
+                      color);
+        r.DrawTexture(*corner, {0, half, half, half}, {panel.x, panel.yMax() - rad, rad, rad},
+                      color);
+        r.DrawTexture(*corner, {half, half, half, half},
+                      {panel.xMax() - rad, panel.yMax() - rad, rad, rad}, color);
+    }
+
+private:
+    std::shared_ptr<Texture> corner;
+};
+
 ToastView* ToastView::Install() {
     Engine& engine = Engine::Current();
     for (size_t i = 0; i < engine.PersistentScene().rootCount(); ++i) {
@@ -54,6 +88,7 @@ ToastView* ToastView::Install() {
     }
     GameObject* object = GameObject::Create("Toast");
     GameObject::DontDestroyOnLoad(object);
+    object->AddComponent<Canvas>();
     return object->AddComponent<ToastView>();
 }
 
@@ -102,49 +137,59 @@ ToastView::Placement ToastView::PlacementFor(const std::string& text, Vector2Int
     return Place(screen, safeArea, measured);
 }
 
+void ToastView::Awake() {
+    panel = GameObject::Create("Panel", gameObject());
+    RectTransform& rect = panel->transform();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+    fade = panel->AddComponent<CanvasGroup>();
+    fade->interactable = false;
+    fade->blocksRaycasts = false;
+    background = panel->AddComponent<ToastPanel>();
+    background->color = PANEL;
+    background->raycastTarget = false;
+
+    GameObject* text = GameObject::Create("Text", panel);
+    text->transform().SetStretch();
+    // A unit wider than the measured text, so that rounding never wraps it differently.
+    text->transform().sizeDelta = {-(2 * PADDING_X - 1), -2 * PADDING_Y};
+    label = text->AddComponent<Text>();
+    label->color = Color::White();
+    label->fontSize = FONT_SIZE;
+    label->raycastTarget = false;
+    panel->SetActive(false);
+}
+
 void ToastView::LateUpdate() {
-    // A toast fades and goes on real time alone.
-    if (Device::CurrentToast() != nullptr)
+    const Toast* toast = Device::CurrentToast();
+    float alpha = 0;
+    if (toast != nullptr) {
+        // A toast fades and goes on real time alone.
         Engine::Current().RequestFrame();
+        if (!toast->text.empty())
+            alpha = AlphaAt(*toast, Engine::Current().clock.realtime - toast->shownAt);
+    }
+    if (alpha > 0)
+        Show(*toast, alpha);
+    if (panel->activeSelf() != (alpha > 0))
+        panel->SetActive(alpha > 0);
     GameObject* object = gameObject();
     if (object->parent() == nullptr)
         object->SetAsLastSibling();
 }
 
-void ToastView::Draw(DrawContext& ctx) {
-    const Toast* toast = Device::CurrentToast();
-    if (toast == nullptr || toast->text.empty())
-        return;
+void ToastView::Show(const Toast& toast, float alpha) {
     const Engine& engine = Engine::Current();
-    const float alpha = AlphaAt(*toast, engine.clock.realtime - toast->shownAt);
-    if (alpha <= 0)
-        return;
-
-    const Vector2Int screen = ctx.renderer.OutputSize();
-    const Placement p = PlacementFor(toast->text, screen, engine.safeArea());
-    DrawPanel(ctx, p.panel, p.cornerRadius, Color(PANEL.r, PANEL.g, PANEL.b, PANEL.a * alpha));
-    TextStyle style;
-    style.fontSize = p.fontSize;
-    style.color = Color(1, 1, 1, alpha);
-    ctx.renderer.DrawText(toast->text, style, p.textBox);
-}
-
-void ToastView::DrawPanel(DrawContext& ctx, const Rect& panel, float radius, Color color) {
-    if (!corner)
-        corner = MakeCorner();
-    IRenderer& r = ctx.renderer;
-    // Pieces that never overlap, so the translucent panel has one even shade.
-    r.FillRect({panel.x + radius, panel.y, panel.width - 2 * radius, panel.height}, color);
-    r.FillRect({panel.x, panel.y + radius, radius, panel.height - 2 * radius}, color);
-    r.FillRect({panel.xMax() - radius, panel.y + radius, radius, panel.height - 2 * radius}, color);
-    const float half = CORNER_TEXELS / 2.0f;
-    r.DrawTexture(*corner, {0, 0, half, half}, {panel.x, panel.y, radius, radius}, color);
-    r.DrawTexture(*corner, {half, 0, half, half}, {panel.xMax() - radius, panel.y, radius, radius},
-                  color);
-    r.DrawTexture(*corner, {0, half, half, half}, {panel.x, panel.yMax() - radius, radius, radius},
-                  color);
-    r.DrawTexture(*corner, {half, half, half, half},
-                  {panel.xMax() - radius, panel.yMax() - radius, radius, radius}, color);
+    const Vector2Int screen = engine.screenSize;
+    const float unit = UnitFor(screen);
+    if (auto* canvas = gameObject()->GetComponent<Canvas>())
+        canvas->SetScaleFactor(unit);
+    const Placement p = PlacementFor(toast.text, screen, engine.safeArea());
+    RectTransform& rect = panel->transform();
+    rect.anchoredPosition = {p.panel.x / unit, p.panel.y / unit};
+    rect.sizeDelta = {p.panel.width / unit, p.panel.height / unit};
+    background->radius = p.cornerRadius;
+    label->text = toast.text;
+    fade->alpha = alpha;
 }
 
 }  // namespace engine

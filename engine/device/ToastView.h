@@ -1,9 +1,11 @@
 // Draws the toast on screen (Device::CurrentToast) over everything else: a rounded dark panel with
 // white text near the bottom of the safe area, sized to the text, fading in briefly and fading
-// out over its last half second. It takes no pointer input. Hosts install one per run.
+// out over its last half second. It takes no pointer input. The panel is the object
+// "Toast/Panel", active exactly while a toast is drawn, with its text in "Toast/Panel/Text", so
+// the driver and the tests see a toast as they see any other element. Every host installs one
+// (Launcher::Prepare).
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -11,7 +13,10 @@
 
 namespace engine {
 
-class Texture;
+class CanvasGroup;
+class GameObject;
+class Text;
+class ToastPanel;
 struct Toast;
 
 class ToastView : public Behaviour {
@@ -26,7 +31,7 @@ public:
     static float AlphaAt(const Toast& toast, double elapsed);
 
     // Where the panel goes on a screen of this size with this safe area, for a text that needs
-    // `textSize` pixels; the text is laid out inside `textBox`.
+    // `textSize` pixels; the text is laid out inside `textBox`. All in screen pixels.
     struct Placement {
         Rect panel;
         Rect textBox;
@@ -40,14 +45,18 @@ public:
     Placement PlacementFor(const std::string& text, Vector2Int screen, const Rect& safeArea);
 
 protected:
-    // Kept the last root, so scenes and overlays made after it still draw below.
+    void Awake() override;
+    // Shows, places and fades the panel for the toast of this frame, and stays the last root, so
+    // scenes and overlays made after it still draw below.
     void LateUpdate() override;
 
 private:
-    void Draw(DrawContext& ctx) override;
-    void DrawPanel(DrawContext& ctx, const Rect& panel, float radius, Color color);
+    void Show(const Toast& toast, float alpha);
 
-    std::shared_ptr<Texture> corner;
+    GameObject* panel = nullptr;
+    ToastPanel* background = nullptr;
+    CanvasGroup* fade = nullptr;
+    Text* label = nullptr;
     // Measuring is the costly part of a frame with a toast; the text rarely changes.
     std::string measuredText;
     float measuredFontSize = 0;

@@ -258,35 +258,25 @@ GameObject* Driver::Resolve(std::string_view path) const {
         if (name.empty())
             throw CommandError("bad path " + Quoted(path) + ": a name is empty");
     }
-    Engine& engine = host.engine();
+    // Every object the path leads to, its first name taken anywhere, shallowest first.
     std::vector<GameObject*> found;
-    if (names.size() == 1) {
-        if (GameObject* active = engine.Find(std::string(names[0])))
-            return active;
-        // None is active: the first inactive one still answers, so a caller can see it is off.
-        std::deque<GameObject*> queue;
-        for (Scene* s : engine.LoadedScenes()) {
-            for (size_t i = 0; i < s->rootCount(); ++i)
-                queue.push_back(s->GetRoot(i));
-        }
-        while (!queue.empty()) {
-            GameObject* o = queue.front();
-            queue.pop_front();
-            if (o->name == names[0] && !o->IsDestroying())
-                return o;
-            for (size_t i = 0; i < o->childCount(); ++i)
-                queue.push_back(o->GetChild(i));
-        }
-        return nullptr;
-    }
-    for (Scene* s : engine.LoadedScenes()) {
+    std::deque<GameObject*> queue;
+    for (Scene* s : host.engine().LoadedScenes()) {
         for (size_t i = 0; i < s->rootCount(); ++i)
-            Matches(s->GetRoot(i), names, 0, found);
+            queue.push_back(s->GetRoot(i));
+    }
+    while (!queue.empty()) {
+        GameObject* o = queue.front();
+        queue.pop_front();
+        Matches(o, names, 0, found);
+        for (size_t i = 0; i < o->childCount(); ++i)
+            queue.push_back(o->GetChild(i));
     }
     for (GameObject* o : found) {
         if (o->activeInHierarchy())
             return o;
     }
+    // None is active: the first one still answers, so a caller can see that it is hidden.
     return found.empty() ? nullptr : found.front();
 }
 
@@ -334,6 +324,8 @@ json Driver::Tap(std::string_view path) {
     if (!object->activeInHierarchy())
         throw CommandError(Quoted(path) + " is not active");
     const Rect r = object->transform().WorldRect();
+    if (r.width <= 0 || r.height <= 0)
+        throw CommandError(Quoted(path) + " has no area on screen");
     const Vector2 centre = r.center();
     const Vector2Int screen = engine.screenSize;
     if (centre.x < 0 || centre.y < 0 || centre.x > screen.x || centre.y > screen.y)

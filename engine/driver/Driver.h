@@ -7,8 +7,9 @@
 // skipped without an answer. Only `frames` and `wait` run frames; input commands are queued for
 // the next frame.
 //
-// Paths are object names joined by "/" from a root object of a loaded scene; a single name is
-// the first active object of that name, breadth-first over the loaded scenes.
+// Paths are object names joined by "/": the first name is any object of that name in a loaded
+// scene, each later one a child of the one before. Of the objects a path leads to, the shallowest
+// active one answers, else the shallowest inactive one.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 
@@ -52,7 +53,37 @@ void Image::Placement(const Rect& worldRect, Rect& dst, Rect& src) const {
     }
 }
 
+void Image::DrawTiles(IRenderer& renderer, const Rect& worldRect, Color drawColor) const {
+    const Vector2 scale = transform().lossyScale();
+    const Vector2 tile{tileSize.x * std::abs(scale.x), tileSize.y * std::abs(scale.y)};
+    const auto& s = activeSprite();
+    const Rect src = s->GetRect();
+    // Tile edges come from one origin by whole steps, so neighbours share their edges exactly.
+    const Vector2 centre = worldRect.center();
+    const float left = centre.x - tile.x / 2;
+    const float bottom = centre.y - tile.y / 2;
+    const int firstX = -static_cast<int>(std::ceil((left - worldRect.xMin()) / tile.x));
+    const int firstY = -static_cast<int>(std::ceil((bottom - worldRect.yMin()) / tile.y));
+    renderer.PushClip(worldRect);
+    for (int j = firstY; bottom + j * tile.y < worldRect.yMax(); ++j) {
+        const float y0 = bottom + j * tile.y, y1 = bottom + (j + 1) * tile.y;
+        for (int i = firstX; left + i * tile.x < worldRect.xMax(); ++i) {
+            const float x0 = left + i * tile.x, x1 = left + (i + 1) * tile.x;
+            renderer.DrawTexture(*s->GetTexture(), src, {x0, y0, x1 - x0, y1 - y0}, drawColor);
+        }
+    }
+    renderer.PopClip();
+}
+
 void Image::OnDraw(IRenderer& renderer, const Rect& worldRect, Color drawColor) {
+    if (type == Type::Tiled && activeSprite() && worldRect.width > 0 && worldRect.height > 0) {
+        const Vector2 scale = transform().lossyScale();
+        // Tiles under a pixel (a picture shrinking to nothing) are not worth drawing one by one.
+        if (tileSize.x * std::abs(scale.x) >= 1 && tileSize.y * std::abs(scale.y) >= 1) {
+            DrawTiles(renderer, worldRect, drawColor);
+            return;
+        }
+    }
     Rect dst, src;
     Placement(worldRect, dst, src);
     if (dst.width <= 0 || dst.height <= 0)

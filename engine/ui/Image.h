@@ -1,6 +1,7 @@
 // A sprite stretched over the object's rectangle, tinted by its colour; with no sprite, a plain
 // rectangle of that colour. Filled images show only the part `fillAmount` of the picture, cut
-// from one edge, as gauges do.
+// from one edge, as gauges do. Tiled images repeat the sprite at `tileSize` over the rectangle,
+// one tile centred on it and the others edge to edge around it, cut at the rectangle's edges.
 #pragma once
 
 #include <memory>
@@ -12,7 +13,7 @@ namespace engine {
 
 class Image : public Graphic {
 public:
-    enum class Type { Simple, Filled };
+    enum class Type { Simple, Filled, Tiled };
     enum class FillMethod { Horizontal, Vertical };
     // Where the filled part starts: the left (horizontal) or bottom (vertical) edge, or the
     // opposite one.
@@ -26,6 +27,9 @@ public:
     FillMethod fillMethod = FillMethod::Horizontal;
     FillOrigin fillOrigin = FillOrigin::Start;
     float fillAmount = 1;  // 0..1, clamped when drawn
+    // A tile's size in the object's own units; tiles smaller than a pixel are drawn as one simple
+    // picture.
+    Vector2 tileSize;
     // Keeps the sprite's proportions, centred in the rectangle.
     bool preserveAspect = false;
 
@@ -41,6 +45,9 @@ public:
 
 protected:
     void OnDraw(IRenderer& renderer, const Rect& worldRect, Color drawColor) override;
+
+private:
+    void DrawTiles(IRenderer& renderer, const Rect& worldRect, Color drawColor) const;
 };
 
 }  // namespace engine

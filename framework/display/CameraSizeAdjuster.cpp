@@ -36,7 +36,8 @@ void CameraSizeAdjuster::Adjust() {
         if (m_NeedFit && aspect * 2 * size < rw)
             size = rw / (2 * aspect);
     } else {
-        size = static_cast<float>(screen.x) / (aspect * 2 * m_ReferencePixelsPerUnit);
+        // The whole reference width across the screen, as Height keeps the reference height.
+        size = rw / (2 * aspect);
         if (m_NeedFit && 2 * size < rh)
             size = rh / 2;
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "framework/utilities/UIUtilities.h"
@@ -23,11 +24,23 @@ bool ActiveBelow(const engine::GameObject* object, const engine::GameObject* top
 }  // namespace
 
 void CanvasScalerSetter::Awake() {
+    Apply(true);
+}
+
+void CanvasScalerSetter::LateUpdate() {
+    if (engine::Engine::Current().screenSize != fittedFor)
+        Apply(false);
+}
+
+void CanvasScalerSetter::Apply(bool whileActivating) {
+    fittedFor = engine::Engine::Current().screenSize;
     const float match = UIUtilities::MatchWidthOrHeight();
     std::vector<engine::CanvasScaler*> scalers;
     gameObject()->GetComponentsInChildren(scalers, true);
     for (engine::CanvasScaler* scaler : scalers) {
-        if (ActiveBelow(scaler->gameObject(), gameObject()))
+        const bool active = whileActivating ? ActiveBelow(scaler->gameObject(), gameObject())
+                                            : scaler->gameObject()->activeInHierarchy();
+        if (active)
             scaler->matchWidthOrHeight = match;
     }
 }

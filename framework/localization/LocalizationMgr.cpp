@@ -1,6 +1,7 @@
 #include "framework/localization/LocalizationMgr.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/AssetStore.h"
@@ -91,6 +92,11 @@ void LocalizationMgr::SetUpLanguage() {
     if (saved != Language::Unknown) {
         // A stored choice stays in force even if the device's language changed since.
         currentLanguage = saved;
+        if (!validLanguages.contains(saved)) {
+            engine::Log::Warning("The saved language " + std::to_string(static_cast<int>(saved)) +
+                                 " is neither English (10) nor Korean (23); it is kept, and "
+                                 "texts are shown in English");
+        }
         return;
     }
     const Language system = engine::Device::GetSystemLanguage();
@@ -101,8 +107,12 @@ std::string LocalizationMgr::GetString(const std::string& key) const {
     auto row = localizationDatas.find(key);
     if (row == localizationDatas.end())
         return key;
-    auto text = row->second.find(currentLanguage);
-    return text == row->second.end() ? key : text->second;
+    for (Language language : {currentLanguage, DEFAULT_LANGUAGE}) {
+        auto text = row->second.find(language);
+        if (text != row->second.end())
+            return text->second;
+    }
+    return key;
 }
 
 LocalizationMgr::Language LocalizationMgr::SavedLanguage() const {

@@ -1,8 +1,9 @@
 // Turns text keys into the text of the current language. Loads the string table once (the
 // compiled "strings" asset: rows of key, english, korean and japanese; the japanese column is not
 // loaded), picks the language on the first run from the device's language, keeps the choice in
-// the preference store, and answers GetString for the rest of the run. A missing or damaged table
-// is logged as a warning and every text shows its key.
+// the preference store, and answers GetString for the rest of the run. A text missing in the
+// current language is shown in English. A missing or damaged table is logged as a warning and
+// every text shows its key.
 #pragma once
 
 #include <map>
@@ -31,8 +32,8 @@ public:
     // Loads the table and sets up the language.
     void Init() override;
 
-    // The text of `key` in the current language; `key` itself when no row holds the key or the
-    // row has no text in that language.
+    // The text of `key` in the current language, else its English text; `key` itself when no
+    // row holds the key or the row has neither text.
     std::string GetString(const std::string& key) const;
     Language CurrentLanguage() const { return currentLanguage; }
     // The languages the device's language may choose on a first run.
@@ -42,8 +43,8 @@ public:
     Language SavedLanguage() const;
     void SetSavedLanguage(Language language);
 
-    // Any language is accepted; one without texts makes GetString return keys. Changing to the
-    // current language does nothing: nothing is stored and no event is raised.
+    // Any language is accepted and stored; one without texts shows the English ones. Changing to
+    // the current language does nothing: nothing is stored and no event is raised.
     void ChangeLanguage(Language language);
 
     // The asset path of the table, set by the scene before the manager is initialised.

@@ -28,6 +28,9 @@ void Popup::Close() {
 }
 
 void Popup::SetAnimation(std::shared_ptr<IPopupAnimation> animation) {
+    // Disposing the animation that the popup keeps would kill the very tweens about to play.
+    if (animation == popupAnimation)
+        return;
     if (popupAnimation)
         popupAnimation->Dispose();
     popupAnimation = std::move(animation);

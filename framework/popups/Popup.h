@@ -39,7 +39,8 @@ public:
     // Asks the machine to exit this popup with no arguments, so a callback popup reports no
     // result. Close buttons and the back key call it.
     virtual void Close();
-    // Disposes the current animation, if any, and keeps the new one.
+    // Disposes the current animation, if any, and keeps the new one; the animation it already
+    // keeps is left as it is.
     virtual void SetAnimation(std::shared_ptr<IPopupAnimation> animation);
 
     ~Popup() override;

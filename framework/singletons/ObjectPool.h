@@ -1,5 +1,5 @@
 // A pool of objects reused last in, first out. Idle objects wait on a stack that the pool owns;
-// lent objects are listed oldest first until the caller pushes them back, once each. The pool
+// lent objects are listed oldest first until the caller pushes them back. The pool
 // makes objects through its factory only when none is waiting, with no upper limit. Building
 // the pool makes nothing, and destroying it leaves the objects alone: Dispose is explicit.
 #pragma once
@@ -7,16 +7,18 @@
 #include <algorithm>
 #include <list>
 #include <memory>
-#include <stack>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "framework/singletons/IObjectFactory.h"
 #include "framework/singletons/IObjectPool.h"
 #include "framework/singletons/PoolData.h"
+#include "framework/singletons/TypeName.h"
 
 namespace Quillfen {
 
@@ -37,8 +39,8 @@ public:
     T* Pop() override {
         T* item = nullptr;
         while (item == nullptr && !waitingItems.empty()) {
-            item = Get(waitingItems.top());
-            waitingItems.pop();
+            item = Get(waitingItems.back());
+            waitingItems.pop_back();
         }
         if (item == nullptr)
             item = CreateItem();
@@ -46,15 +48,9 @@ public:
         return item;
     }
 
-    // Takes the item back, whether or not this pool lent it.
-    void Push(T* item) override {
-        if (item == nullptr)
-            return;
-        auto lent = std::find(usingItems.begin(), usingItems.end(), item);
-        if (lent != usingItems.end())
-            usingItems.erase(lent);
-        waitingItems.push(item);
-    }
+    // Takes the item back, whether or not this pool lent it. An item that is already waiting is
+    // refused with a warning: taking it twice would lend it to two users later.
+    void Push(T* item) override { TakeBack(item); }
 
     // Pushes the newest lent object first, so the oldest one ends on top of the stack.
     void ReturnAllObjectsToPool() override {
@@ -84,6 +80,25 @@ protected:
         }
     }
 
+    // The work of Push; false when the item was refused (null, or already waiting).
+    bool TakeBack(T* item) {
+        if (item == nullptr)
+            return false;
+        const bool waiting = std::any_of(waitingItems.begin(), waitingItems.end(),
+                                         [item](const Ref& ref) { return Get(ref) == item; });
+        if (waiting) {
+            engine::Log::Warning("ObjectPool<" + SimpleTypeName<T>() +
+                                 ">: an object that is already waiting in the pool was pushed "
+                                 "again; the second push is refused");
+            return false;
+        }
+        auto lent = std::find(usingItems.begin(), usingItems.end(), item);
+        if (lent != usingItems.end())
+            usingItems.erase(lent);
+        waitingItems.push_back(item);
+        return true;
+    }
+
     // Throws std::logic_error when the factory makes nothing.
     T* CreateItem() {
         T* item = factory->Create();
@@ -94,7 +109,8 @@ protected:
 
     std::unique_ptr<IObjectFactory<T>> factory;
     PoolData poolData;
-    std::stack<Ref, std::vector<Ref>> waitingItems;
+    // Used as a stack: the last element is the top.
+    std::vector<Ref> waitingItems;
     std::list<Ref> usingItems;
 };
 

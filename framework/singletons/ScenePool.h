@@ -40,9 +40,8 @@ public:
 
     // Moves the object under the item parent, keeping its local placement, and deactivates it.
     void Push(T* item) override {
-        if (item == nullptr)
+        if (!this->TakeBack(item))
             return;
-        ObjectPool<T>::Push(item);
         engine::GameObject* object = SceneObjectOf(item);
         object->SetParent(itemParent.Get(), false);
         object->SetActive(false);
@@ -50,10 +49,10 @@ public:
 
     void DisposeAll() override {
         while (!this->waitingItems.empty()) {
-            if (T* item = this->Get(this->waitingItems.top())) {
+            if (T* item = this->Get(this->waitingItems.back())) {
                 engine::GameObject::Destroy(SceneObjectOf(item));
             }
-            this->waitingItems.pop();
+            this->waitingItems.pop_back();
         }
         while (!this->usingItems.empty()) {
             if (T* item = this->Get(this->usingItems.back())) {

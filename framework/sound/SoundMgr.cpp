@@ -1,6 +1,7 @@
 #include "framework/sound/SoundMgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -107,11 +108,21 @@ void SoundMgr::PlayCrossFadeMusic(const Sound& music, float fadeDuration) {
         for (engine::AudioSource* source : bgmSource)
             source->UnPause();
     }
+    // A fade still running would go on writing both volumes and, at its end, stop the track
+    // that this one fades out: it gives way, and this fade goes on from the volumes it left.
+    float activeFrom = 0;
+    float otherFrom = 1;
+    if (crossFadeRoutine != 0) {
+        StopRoutine(crossFadeRoutine);
+        crossFadeRoutine = 0;
+        activeFrom = UnActiveBgmSource().volume();
+        otherFrom = ActiveBgmSource().volume();
+    }
     activeBgmSourceIndex = 1 - activeBgmSourceIndex;
     ActiveBgmSource().SetClip(music.clip);
     ActiveBgmSource().Play();
     musicState = PlayingState::Playing;
-    StartRoutine(CR_CrossFadeMusic(fadeDuration));
+    crossFadeRoutine = StartRoutine(CR_CrossFadeMusic(fadeDuration, activeFrom, otherFrom));
 }
 
 void SoundMgr::PauseMusic() {
@@ -159,16 +170,17 @@ void SoundMgr::StopSound() {
     sfxSource->Stop();
 }
 
-engine::Routine SoundMgr::CR_CrossFadeMusic(float duration) {
+engine::Routine SoundMgr::CR_CrossFadeMusic(float duration, float activeFrom, float otherFrom) {
     float percent = 0;
     do {
         percent = duration > 0 ? percent + engine::Time::deltaTime() * (1 / duration) : 1;
         const float t = std::clamp(percent, 0.0f, 1.0f);
-        ActiveBgmSource().SetVolume(t);
-        UnActiveBgmSource().SetVolume(1 - t);
+        ActiveBgmSource().SetVolume(std::lerp(activeFrom, 1.0f, t));
+        UnActiveBgmSource().SetVolume(std::lerp(otherFrom, 0.0f, t));
         co_await engine::NextFrame();
     } while (percent < 1);
     UnActiveBgmSource().Stop();
+    crossFadeRoutine = 0;
 }
 
 engine::Routine SoundMgr::CR_PlayAutoVolume(Sound& sound) {

@@ -63,6 +63,7 @@ public:
     // Starts `music` on the other music player and fades it in while the active one fades out,
     // both linearly over `fadeDuration` seconds; the old track is stopped at the end. Nothing
     // happens when `music` is already the active track. A duration of 0 or less switches at once.
+    // A fade still running ends there, and the new one starts from the volumes it left.
     void PlayCrossFadeMusic(const Sound& music, float fadeDuration);
     void PauseMusic();
     void ResumeMusic();
@@ -92,7 +93,9 @@ private:
     engine::AudioSource& UnActiveBgmSource() const { return *bgmSource[1 - activeBgmSourceIndex]; }
     void MuteMusic(bool mute);
 
-    engine::Routine CR_CrossFadeMusic(float duration);
+    // Moves the active player from `activeFrom` to full volume and the other from `otherFrom`
+    // to silence.
+    engine::Routine CR_CrossFadeMusic(float duration, float activeFrom, float otherFrom);
     engine::Routine CR_PlayAutoVolume(Sound& sound);
 
     PlayingState musicState = PlayingState::Stopped;
@@ -100,6 +103,8 @@ private:
     std::array<engine::AudioSource*, 2> bgmSource{};
     engine::AudioSource* sfxSource = nullptr;
     int activeBgmSourceIndex = 0;
+    // The cross-fade that runs, or 0.
+    engine::RoutineId crossFadeRoutine = 0;
     float efxVolum = 1.0f;
 };
 

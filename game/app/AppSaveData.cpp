@@ -26,13 +26,15 @@ std::optional<AppSaveData> AppSaveData::FromJson(std::string_view text) {
         data.version = it->get<std::string>();
     }
     if (auto it = json.find("backgroundTextureIndex"); it != json.end()) {
-        if (!it->is_number_integer())
+        using Limits = std::numeric_limits<int32_t>;
+        // Unsigned first: 2^64 - 1 read as a signed value is -1.
+        const bool fits = it->is_number_unsigned()
+                              ? it->get<uint64_t>() <= static_cast<uint64_t>(Limits::max())
+                              : it->is_number_integer() && it->get<int64_t>() >= Limits::min() &&
+                                    it->get<int64_t>() <= Limits::max();
+        if (!fits)
             return std::nullopt;
-        const auto index = it->get<int64_t>();
-        if (index < std::numeric_limits<int32_t>::min() ||
-            index > std::numeric_limits<int32_t>::max())
-            return std::nullopt;
-        data.backgroundTextureIndex = static_cast<int32_t>(index);
+        data.backgroundTextureIndex = it->get<int32_t>();
     }
     return data;
 }

@@ -56,7 +56,8 @@ bool SaveMgr::Save() {
         const std::filesystem::path path = SaveFilePath();
         if (damaged && engine::Files::Exists(path)) {
             const std::filesystem::path aside = engine::Files::KeepAside(path);
-            engine::Log::Warning("the damaged save.dat is kept as " + aside.string());
+            // Told once already, when it was read.
+            engine::Log::Info("the damaged save.dat is kept as " + aside.string());
         }
         damaged = false;
         engine::Files::WriteAllTextAtomic(path, EncryptUtils::Encrypt(appSaveData.ToJson()));

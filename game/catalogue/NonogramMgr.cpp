@@ -11,6 +11,8 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/SaveFailures.h"
+#include "game/catalogue/CatalogueFormat.h"
+#include "game/catalogue/CatalogueReader.h"
 #include "nlohmann/json.hpp"
 
 namespace Quillfen::Palomir {
@@ -21,59 +23,11 @@ using Nonogram::BigStageInfo;
 using Nonogram::StageInfo;
 using Json = nlohmann::json;
 
-constexpr int NORMAL_FLOOR_COUNT = 4;
-// The main menu opens masterpiece floors 0 to 3.
-constexpr int MIN_MASTERPIECE_FLOORS = 4;
-constexpr int MAX_TILES_A_SIDE = 40;
-constexpr int HOW_TO_SIZE = 5;
 // Every uniqueKey of a large catalogue fits in a small fraction of this.
 constexpr std::uintmax_t MAX_COMPLETE_FILE_SIZE = 4u << 20;
 
 void CatalogueWarning(const std::string& message) {
     engine::Log::Warning("NonogramMgr: catalogue: " + message);
-}
-
-FloorStageInfo ReadFloor(const Json& floor, int i) {
-    FloorStageInfo out;
-    std::string where = "normal floor " + std::to_string(i);
-    if (!floor.is_object()) {
-        CatalogueWarning(where + " is not an object; the floor is empty");
-        return out;
-    }
-    if (auto key = floor.find("key"); key != floor.end() && key->is_string()) {
-        out.key = key->get<std::string>();
-    } else {
-        CatalogueWarning(where + " has no key");
-    }
-    auto stages = floor.find("stageInfosUniqueKeys");
-    if (stages == floor.end() || !stages->is_array()) {
-        CatalogueWarning(where + " has no stageInfosUniqueKeys; the floor is empty");
-        return out;
-    }
-    for (const Json& stage : *stages) {
-        // A key without "_" names no picture and no size; it is left out rather than played.
-        if (!stage.is_string() || stage.get<std::string>().find('_') == std::string::npos) {
-            CatalogueWarning(where + " lists " + stage.dump() +
-                             ", which is not a normal uniqueKey; left out");
-            continue;
-        }
-        out.stageInfosUniqueKeys.push_back(stage.get<std::string>());
-    }
-    return out;
-}
-
-bool IsSize(int64_t size) {
-    return size == 5 || size == 10 || size == 15 || size == 20;
-}
-
-int64_t ReadInt(const Json& entry, const char* name) {
-    auto it = entry.find(name);
-    return it != entry.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
-}
-
-std::string ReadString(const Json& entry, const char* name) {
-    auto it = entry.find(name);
-    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 }  // namespace
@@ -90,91 +44,38 @@ void NonogramMgr::LoadCatalogue() {
     if (!bigNonogramController)
         bigNonogramController = gameObject()->AddComponent<BigNonogramController>();
 
-    Json catalogue;
-    if (auto text = engine::AssetStore::LoadText(CATALOGUE_ASSET)) {
-        catalogue = engine::Json::Parse(*text);
-        if (catalogue.is_discarded() || !catalogue.is_object()) {
-            CatalogueWarning("the asset is not a JSON object; the halls are empty");
-            catalogue = Json::object();
-        }
-    } else {
+    std::optional<std::string> text = engine::AssetStore::LoadText(CatalogueFormat::ASSET);
+    if (!text)
         CatalogueWarning("no catalogue asset; the halls are empty");
-        catalogue = Json::object();
-    }
+    CatalogueReader::Reading reading = CatalogueReader::Read(text ? *text : "{}");
+    for (const std::string& warning : reading.warnings)
+        CatalogueWarning(warning);
+    CatalogueData& catalogue = reading.catalogue;
 
-    FloorStageInfo* floors[NORMAL_FLOOR_COUNT] = {&firstFloorStageInfo, &secondFloorStageInfo,
-                                                  &thirdFloorStageInfo, &fourthFloorStageInfo};
-    const Json normal = catalogue.value("normalFloors", Json::array());
-    if (!normal.is_array() || normal.size() != NORMAL_FLOOR_COUNT)
-        CatalogueWarning("normalFloors should hold exactly 4 floors");
-    for (int i = 0; i < NORMAL_FLOOR_COUNT; ++i) {
-        *floors[i] = normal.is_array() && i < static_cast<int>(normal.size())
-                         ? ReadFloor(normal[i], i)
-                         : FloorStageInfo();
+    FloorStageInfo* floors[CatalogueFormat::NORMAL_FLOOR_COUNT] = {
+        &firstFloorStageInfo, &secondFloorStageInfo, &thirdFloorStageInfo, &fourthFloorStageInfo};
+    for (int i = 0; i < CatalogueFormat::NORMAL_FLOOR_COUNT; ++i) {
+        CatalogueData::NormalFloor& floor = catalogue.normalFloors[static_cast<size_t>(i)];
+        floors[i]->key = std::move(floor.key);
+        floors[i]->stageInfosUniqueKeys = std::move(floor.stageInfosUniqueKeys);
     }
 
     std::vector<BigStageFloor>& bigFloors = bigNonogramController->bigStageFloors;
     bigFloors.clear();
     bigStagePictures.clear();
-    const Json masterpieces = catalogue.value("masterpieceFloors", Json::array());
-    if (!masterpieces.is_array())
-        CatalogueWarning("masterpieceFloors is not an array");
-    for (size_t f = 0; masterpieces.is_array() && f < masterpieces.size(); ++f) {
+    for (const auto& masterpieces : catalogue.masterpieceFloors) {
         BigStageFloor& floor = bigFloors.emplace_back();
-        const Json& source = masterpieces[f];
-        const Json* infos = nullptr;
-        if (source.is_object() && source.contains("bigStageInfos") &&
-            source["bigStageInfos"].is_array()) {
-            infos = &source["bigStageInfos"];
-        } else {
-            CatalogueWarning("masterpiece floor " + std::to_string(f) +
-                             " has no bigStageInfos; the floor is empty");
-            continue;
+        for (const CatalogueData::Masterpiece& m : masterpieces) {
+            BigStageInfo& info = floor.bigStageInfos.emplace_back();
+            info.uniqueKey = m.uniqueKey;
+            info.xCount = m.xCount;
+            info.yCount = m.yCount;
+            info.sizeType = static_cast<StageInfo::SizeType>(m.sizeType);
+            bigStagePictures.emplace(m.uniqueKey, BigStagePictures{m.colorSprite, m.mapSprite});
         }
-        for (const Json& entry : *infos) {
-            BigStageInfo info;
-            info.uniqueKey = entry.is_object() ? ReadString(entry, "uniqueKey") : "";
-            int64_t xCount = entry.is_object() ? ReadInt(entry, "xCount") : 0;
-            int64_t yCount = entry.is_object() ? ReadInt(entry, "yCount") : 0;
-            int64_t size = entry.is_object() ? ReadInt(entry, "sizeType") : 0;
-            BigStagePictures pictures;
-            if (entry.is_object()) {
-                pictures.colorPath = ReadString(entry, "colorSprite");
-                pictures.mapPath = ReadString(entry, "mapSprite");
-            }
-            // Tile keys are read back by splitting at "_", so a masterpiece key holding one
-            // would put its tiles in the wrong places.
-            if (info.uniqueKey.empty() || info.uniqueKey.find('_') != std::string::npos ||
-                xCount < 1 || xCount > MAX_TILES_A_SIDE || yCount < 1 ||
-                yCount > MAX_TILES_A_SIDE || !IsSize(size) || pictures.colorPath.empty() ||
-                pictures.mapPath.empty()) {
-                CatalogueWarning("masterpiece " + entry.dump() + " on floor " + std::to_string(f) +
-                                 " is not a valid masterpiece; left out");
-                continue;
-            }
-            if (bigStagePictures.count(info.uniqueKey)) {
-                CatalogueWarning("masterpiece \"" + info.uniqueKey +
-                                 "\" is listed twice; the second is left out");
-                continue;
-            }
-            info.xCount = static_cast<int>(xCount);
-            info.yCount = static_cast<int>(yCount);
-            info.sizeType = static_cast<StageInfo::SizeType>(size);
-            bigStagePictures.emplace(info.uniqueKey, std::move(pictures));
-            floor.bigStageInfos.push_back(std::move(info));
-        }
-    }
-    if (static_cast<int>(bigFloors.size()) < MIN_MASTERPIECE_FLOORS) {
-        CatalogueWarning("masterpieceFloors holds " + std::to_string(bigFloors.size()) +
-                         " floors; empty ones are added up to 4");
-        bigFloors.resize(MIN_MASTERPIECE_FLOORS);
     }
 
-    howToTexturePath = catalogue.value("howToTexture", Json()).is_string()
-                           ? catalogue["howToTexture"].get<std::string>()
-                           : std::string();
-    if (howToTexturePath.empty())
-        CatalogueWarning("no howToTexture; the tutorial has no picture");
+    howToTexturePath = std::move(catalogue.howToTexture);
     howToTexture = nullptr;
     howToTried = false;
 }
@@ -241,8 +142,9 @@ void NonogramMgr::SaveCompleteData() {
         // first, and if that fails the write waits for the next save.
         if (completeFileDamaged && engine::Files::Exists(path)) {
             auto aside = engine::Files::KeepAside(path);
-            engine::Log::Warning("NonogramMgr: the damaged " + path.string() + " is kept as " +
-                                 aside.string());
+            // Told once already, when it was read.
+            engine::Log::Info("NonogramMgr: the damaged " + path.string() + " is kept as " +
+                              aside.string());
         }
         completeFileDamaged = false;
         Json record = completeData;
@@ -299,9 +201,9 @@ void NonogramMgr::LoadBigStagePictures(BigStageInfo& bigStageInfo) {
 }
 
 std::vector<engine::Color> NonogramMgr::GetNormalLogicColor(const StageInfo& stageInfo) {
-    auto sprite = normalNonogramController->GetSprite(stageInfo.uniqueKey, false);
-    if (!sprite)
+    if (!normalNonogramController->IsStageAvailable(stageInfo.uniqueKey))
         return {};
+    auto sprite = normalNonogramController->GetSprite(stageInfo.uniqueKey, false);
     const engine::Texture& texture = *sprite->GetTexture();
     if (texture.Width() != stageInfo.width || texture.Height() != stageInfo.height) {
         CatalogueWarning(
@@ -324,7 +226,8 @@ std::vector<engine::Color> NonogramMgr::GetHowToColor() {
     auto texture = HowToTexture();
     if (!texture)
         return {};
-    if (texture->Width() != HOW_TO_SIZE || texture->Height() != HOW_TO_SIZE) {
+    if (texture->Width() != CatalogueFormat::HOW_TO_SIZE ||
+        texture->Height() != CatalogueFormat::HOW_TO_SIZE) {
         CatalogueWarning("the tutorial picture is " + std::to_string(texture->Width()) + " x " +
                          std::to_string(texture->Height()) + ", not 5 x 5");
         return {};

@@ -5,6 +5,7 @@
 #include "engine/AssetStore.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "framework/display/PortraitFrame.h"
 #include "game/app/SaveMgr.h"
 
 namespace Quillfen::Palomir {
@@ -44,8 +45,9 @@ void BackgroundChangeCallback::BackgroundChanged(int index) {
         FitNow(*image);
 }
 
-// The screen may change shape while the picture shows.
-void BackgroundChangeCallback::LateUpdate() {
+// The screen may change shape while the picture shows; fitted in the layout pass, after the
+// canvas, so a new shape shows fitted in the frame in which it came.
+void BackgroundChangeCallback::Layout() {
     const engine::RectTransform* parent = gameObject()->transform().parent();
     if (parent == nullptr || parent->size() == fittedFor)
         return;
@@ -62,11 +64,14 @@ void BackgroundChangeCallback::FitNow(engine::Image& image) {
 
 void BackgroundChangeCallback::Fit(engine::Image& image, engine::Vector2 parentSize) {
     const engine::Vector2 texels = image.sprite->NativeSize();
+    const engine::Vector2 frame = PortraitFrame::SizeIn(parentSize);
+    const float scale = std::max(frame.x / texels.x, frame.y / texels.y);
     engine::RectTransform& rect = image.gameObject()->transform();
     rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
     rect.anchoredPosition = {};
-    const float scale = std::max(parentSize.x / texels.x, parentSize.y / texels.y);
-    rect.sizeDelta = {texels.x * scale, texels.y * scale};
+    rect.sizeDelta = {parentSize.x, texels.y * scale};
+    image.type = engine::Image::Type::Tiled;
+    image.tileSize = texels * scale;
 }
 
 }  // namespace Quillfen::Palomir

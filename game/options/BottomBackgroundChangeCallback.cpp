@@ -1,6 +1,7 @@
 #include "game/options/BottomBackgroundChangeCallback.h"
 
 #include "engine/GameObject.h"
+#include "framework/display/PortraitFrame.h"
 
 namespace Quillfen::Palomir {
 
@@ -9,10 +10,14 @@ std::string BottomBackgroundChangeCallback::BottomPicturePath(int index) {
     return std::string("Background/Bottom/") + bottom;
 }
 
-void BottomBackgroundChangeCallback::FitToWidth(engine::Image& image) {
+void BottomBackgroundChangeCallback::FitAlongBottom(engine::Image& image,
+                                                    engine::Vector2 parentSize) {
     const engine::Vector2 texels = image.sprite->NativeSize();
-    engine::RectTransform& rect = image.gameObject()->transform();
-    rect.SetSizeWithCurrentAnchors(1, rect.size().x * texels.y / texels.x);
+    const float width = PortraitFrame::SizeIn(parentSize).x;
+    const engine::Vector2 tile{width, width * texels.y / texels.x};
+    image.gameObject()->transform().SetSizeWithCurrentAnchors(1, tile.y);
+    image.type = engine::Image::Type::Tiled;
+    image.tileSize = tile;
 }
 
 }  // namespace Quillfen::Palomir

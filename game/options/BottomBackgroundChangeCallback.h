@@ -1,6 +1,7 @@
 // The picture along the bottom of the screen that goes with the chosen background, shown like
-// the background itself. Its rectangle spans its parent's width and takes the picture's height
-// for that width, so the picture keeps its proportions on any screen.
+// the background itself. It spans the portrait frame at the centre of its parent
+// (PortraitFrame) and takes the picture's height for that width, so it keeps its proportions on
+// any screen; on a parent wider than the frame it repeats sideways to the parent's edges.
 #pragma once
 
 #include <string>
@@ -14,12 +15,15 @@ public:
     // "Background/Bottom/<n>": choice 0 goes with bottom picture 2, choice 2 with 1, and every
     // other choice with 0.
     static std::string BottomPicturePath(int index);
-    // Gives the image's rectangle the height that keeps its picture's proportions at its width.
-    static void FitToWidth(engine::Image& image);
+    // Lays the image along the bottom of a parent of `parentSize` as described above; its
+    // rectangle is to be anchored along the parent's bottom edge.
+    static void FitAlongBottom(engine::Image& image, engine::Vector2 parentSize);
 
 protected:
     std::string PathFor(int index) const override { return BottomPicturePath(index); }
-    void Fit(engine::Image& image, engine::Vector2 /*parentSize*/) override { FitToWidth(image); }
+    void Fit(engine::Image& image, engine::Vector2 parentSize) override {
+        FitAlongBottom(image, parentSize);
+    }
 };
 
 }  // namespace Quillfen::Palomir

@@ -184,7 +184,8 @@ BackgroundSelectPopup* BuildBackgroundSelectPopup(GameObject* parent) {
         bottom->raycastTarget = false;
         if (BackgroundChangeCallback::ShowPicture(
                 *bottom, BottomBackgroundChangeCallback::BottomPicturePath(index)))
-            BottomBackgroundChangeCallback::FitToWidth(*bottom);
+            BottomBackgroundChangeCallback::FitAlongBottom(
+                *bottom, THUMBNAIL_SIZE - Vector2{2, 2} * THUMBNAIL_FRAME);
         popup->buttons.push_back(&button->transform());
     }
 

@@ -55,6 +55,16 @@ const Nonogram::StageInfo* FirstIncompleteTile(const NonogramMgr& catalogue) {
     return nullptr;
 }
 
+// The floor's first stage that is not complete and can be played; null when there is none.
+const std::string* NextNormalStage(NonogramMgr& catalogue, const FloorStageInfo& floor) {
+    for (const std::string& uniqueKey : floor.stageInfosUniqueKeys) {
+        if (!catalogue.IsCompleteStage(uniqueKey) &&
+            catalogue.normalNonogramController->IsStageAvailable(uniqueKey))
+            return &uniqueKey;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 float CompleteScreen::WaveDelay(int size) {
@@ -196,11 +206,7 @@ bool CompleteScreen::HasNextStage() const {
     const FloorStageInfo* floor = catalogue->ActiveFloorStageInfo();
     if (floor == nullptr)
         return false;
-    for (const std::string& uniqueKey : floor->stageInfosUniqueKeys) {
-        if (!catalogue->IsCompleteStage(uniqueKey))
-            return true;
-    }
-    return false;
+    return NextNormalStage(*catalogue, *floor) != nullptr;
 }
 
 void CompleteScreen::OnNextButtonClick() {
@@ -210,15 +216,12 @@ void CompleteScreen::OnNextButtonClick() {
         if (const Nonogram::StageInfo* tile = FirstIncompleteTile(*catalogue))
             catalogue->SetActiveStageInfo(*tile);
     } else if (const FloorStageInfo* floor = catalogue->ActiveFloorStageInfo()) {
-        for (const std::string& uniqueKey : floor->stageInfosUniqueKeys) {
-            if (catalogue->IsCompleteStage(uniqueKey))
-                continue;
+        if (const std::string* uniqueKey = NextNormalStage(*catalogue, *floor)) {
             int size = 0;
             const std::string key =
-                NormalNonogramController::UniqueKeyDivideKeyAndSizeType(uniqueKey, size);
+                NormalNonogramController::UniqueKeyDivideKeyAndSizeType(*uniqueKey, size);
             catalogue->SetActiveStageInfo(Nonogram::StageInfo(
                 key, size, size, static_cast<Nonogram::StageInfo::SizeType>(size)));
-            break;
         }
     }
     engine::Engine::Current().LoadScene(SceneNames::PLAY);

@@ -18,11 +18,16 @@ void LoadingScene::Build(engine::Scene&) {
     // A second load of this scene finds the managers alive and makes nothing again.
     SoundMgr* sound = SoundMgr::Instance();
     if (!sound->bgm.clip) {
-        sound->bgm.clip = engine::AudioClip::Load("Sounds/bgm");
-        sound->button.clip = engine::AudioClip::Load("Sounds/button");
-        sound->wrong.clip = engine::AudioClip::Load("Sounds/wrong");
-        sound->clear.clip = engine::AudioClip::Load("Sounds/clear");
-        sound->fail.clip = engine::AudioClip::Load("Sounds/fail");
+        // A record counts the copies of its sound that play now: none yet. Left at the record's
+        // starting 1, the first PlayAutoVolume would start at half volume.
+        const auto record = [](const char* path) {
+            return SoundMgr::Sound{engine::AudioClip::Load(path), 0};
+        };
+        sound->bgm = record("Sounds/bgm");
+        sound->button = record("Sounds/button");
+        sound->wrong = record("Sounds/wrong");
+        sound->clear = record("Sounds/clear");
+        sound->fail = record("Sounds/fail");
     }
     Localization::LocalizationMgr::Instance();
     NonogramMgr* catalogue = NonogramMgr::Instance();

@@ -20,8 +20,8 @@ using Popups::Popup;
 void MainScene::Build(engine::Scene&) {
     GameObject* canvas = SceneCanvas::Create();
     BuildBackground(canvas);
-    GameObject* screens = SceneCanvas::Layer(canvas, "Screens");
-    GameObject* popups = SceneCanvas::Layer(canvas, "Popups");
+    GameObject* screens = SceneCanvas::Frame(canvas, "Screens", SceneCanvas::Clip::Yes);
+    GameObject* popups = SceneCanvas::Frame(canvas, "Popups", SceneCanvas::Clip::No);
 
     // The managers wait on inactive objects until their screens and popups exist: they
     // register what they hold when they wake.

@@ -2,15 +2,18 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectMask2D.h"
 #include "framework/display/CanvasScalerSetter.h"
+#include "framework/display/PortraitFrame.h"
 
 namespace Quillfen::Palomir {
 
 engine::GameObject* SceneCanvas::Create() {
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::CanvasScaler>()->referenceResolution = {576, 1024};
-    canvas->AddComponent<engine::Canvas>();
+    // Before the canvas, so that it fits at the right scale from the start.
     canvas->AddComponent<CanvasScalerSetter>();
+    canvas->AddComponent<engine::Canvas>();
     return canvas;
 }
 
@@ -18,6 +21,14 @@ engine::GameObject* SceneCanvas::Layer(engine::GameObject* parent, const char* n
     engine::GameObject* layer = engine::GameObject::Create(name, parent);
     layer->transform().SetStretch();
     return layer;
+}
+
+engine::GameObject* SceneCanvas::Frame(engine::GameObject* parent, const char* name, Clip clip) {
+    engine::GameObject* frame = Layer(parent, name);
+    frame->AddComponent<PortraitFrame>();
+    if (clip == Clip::Yes)
+        frame->AddComponent<engine::RectMask2D>();
+    return frame;
 }
 
 }  // namespace Quillfen::Palomir

@@ -16,6 +16,7 @@
 #include "framework/localization/LocalizationMgr.h"
 #include "framework/views/ImageSwap.h"
 #include "game/catalogue/NonogramMgr.h"
+#include "game/options/LocalizedTexts.h"
 #include "game/options/OptionToggle.h"
 #include "game/selection/BigMapSelectButton.h"
 #include "game/selection/BigStageButton.h"
@@ -309,6 +310,21 @@ BigStageSelectScreen* BuildBigStageSelectScreen(GameObject* parent,
 
     GameObject* inactive = Kit::Rect(root, "InactivePages", UiRect::Fill());
     inactive->SetActive(false);
+
+    // The floor's name and the hall's between the shared buttons, above the masterpiece's name.
+    engine::Text* title =
+        Kit::Label(root, "Title", "", UiRect::Top(0, 28, {170, 56}), Theme::HEADING_SIZE);
+    title->bold = true;
+    title->bestFit = true;
+    title->minFontSize = Theme::SMALL_SIZE;
+    title->maxFontSize = Theme::HEADING_SIZE;
+    screen->floorText = title;
+    engine::Text* hall =
+        Kit::Label(root, "Hall", "", UiRect::Top(0, 86, {200, 30}), Theme::SMALL_SIZE);
+    hall->bestFit = true;
+    hall->minFontSize = 14;
+    hall->maxFontSize = Theme::SMALL_SIZE;
+    root->AddComponent<LocalizedTexts>()->Add(hall, "menu.masterpieceHall");
 
     const float turnY = BOTTOM_RESERVE - 146;
     Kit::IconButton(root, "PrevButton", Icon::ArrowLeft,

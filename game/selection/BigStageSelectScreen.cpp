@@ -2,8 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "framework/utilities/UIUtilities.h"
+#include "framework/display/PortraitFrame.h"
 #include "game/catalogue/NonogramMgr.h"
+#include "game/menu/FloorCaption.h"
 
 namespace Quillfen::Palomir {
 
@@ -11,7 +12,9 @@ void BigStageSelectScreen::Enter(const StateMachine::StateArgs& args) {
     GameScreen::Enter(args);
     if (!screenWidth) {
         ResetAtShutdown();
-        screenWidth = UIUtilities::GetScreenWidth(transform());
+        // The pages are as wide as the portrait frame, which on a wide screen is narrower than
+        // the screen.
+        screenWidth = PortraitFrame::ScreenFrameWidth(transform());
     }
     gridLayoutGroup->cellSize = {*screenWidth, gridLayoutGroup->cellSize.y};
     BigStageFloor* floor = NonogramMgr::Instance()->ActiveBigStageFloor();
@@ -19,6 +22,8 @@ void BigStageSelectScreen::Enter(const StateMachine::StateArgs& args) {
         engine::Log::Warning("BigStageSelect entered with no masterpiece floor chosen");
         return;
     }
+    if (floorText != nullptr)
+        floorText->text = FloorCaption::FloorName(floor->index + 1);
     bigStagePageController->SetUp(*floor);
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Text.h"
 #include "framework/screens/GameScreen.h"
 #include "game/selection/BigStagePageController.h"
 
@@ -18,6 +19,8 @@ public:
     // Both live as long as the screen.
     BigStagePageController* bigStagePageController = nullptr;
     engine::GridLayoutGroup* gridLayoutGroup = nullptr;
+    // Heads the screen with the floor's name ("Floor 2"); on the screen's tree.
+    engine::Text* floorText = nullptr;
     // The screen's width in layout units, measured on the first entry of the run.
     static inline std::optional<float> screenWidth;
 

@@ -35,7 +35,7 @@ void NormalStageButtonController::SetUp(const FloorStageInfo& floor) {
         };
         const auto first = keys.begin() + index * perPage;
         const auto last = keys.begin() + std::min(count, (index + 1) * perPage);
-        page->SetUp(std::vector<std::string>(first, last));
+        page->SetUp(std::vector<std::string>(first, last), index * perPage + 1);
     }
 
     OnPageChanged(PlayerPrefsDatas::GetIntData(PageKey(), 0));

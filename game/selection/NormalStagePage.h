@@ -20,8 +20,9 @@ public:
     std::function<void(const std::string&)> buttonClickAction;
     std::array<NormalStageButton*, BUTTON_VIEW_COUNT_IN_PAGE> normalStageButtons{};
 
-    // Shows the first 16 of `uniqueKeys`, one per button in order, and hides the rest.
-    void SetUp(const std::vector<std::string>& uniqueKeys);
+    // Shows the first 16 of `uniqueKeys`, one per button in order, and hides the rest. The first
+    // key is stage `firstNumber` of its floor, counting from 1.
+    void SetUp(const std::vector<std::string>& uniqueKeys, int firstNumber = 1);
 };
 
 }  // namespace Quillfen::Palomir

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "framework/utilities/UIUtilities.h"
+#include "framework/display/PortraitFrame.h"
 #include "game/catalogue/NonogramMgr.h"
 #include "game/menu/FloorCaption.h"
 
@@ -28,7 +28,9 @@ void StageSelectScreen::Enter(const StateMachine::StateArgs& args) {
     GameScreen::Enter(args);
     if (!screenWidth) {
         ResetAtShutdown();
-        screenWidth = UIUtilities::GetScreenWidth(transform());
+        // The pages are as wide as the portrait frame, which on a wide screen is narrower than
+        // the screen.
+        screenWidth = PortraitFrame::ScreenFrameWidth(transform());
     }
     gridLayoutGroup->cellSize = {*screenWidth, gridLayoutGroup->cellSize.y};
     const FloorStageInfo* floor = NonogramMgr::Instance()->ActiveFloorStageInfo();

@@ -5,6 +5,7 @@
 #include "framework/darkmode/DarkMode.h"
 #include "framework/darkmode/DarkModeColor.h"
 #include "framework/darkmode/DarkModeImage.h"
+#include "framework/display/ScreenFill.h"
 #include "game/ui/KitSprites.h"
 #include "game/ui/SlicedImage.h"
 
@@ -180,7 +181,8 @@ Kit::PopupParts Kit::PopupShell(GameObject* parent, std::string popupID, engine:
     PopupParts parts;
     parts.root = Rect(parent, std::move(popupID), UiRect::Fill());
     parts.root->SetActive(false);
-    Backdrop(parts.root, "Dim", Theme::DIM);
+    // The dimming reaches past the portrait frame to the window's edges.
+    Backdrop(parts.root, "Dim", Theme::DIM)->gameObject()->AddComponent<ScreenFill>();
     parts.panel = Panel(parts.root, "Panel", UiRect::Center({0, 0}, panelSize));
     parts.title = Label(parts.panel, "Title", std::move(title),
                         UiRect::Top(0, 24, {panelSize.x - 48, 56}), Theme::HEADING_SIZE);

@@ -76,8 +76,9 @@ public:
     // round icon button: the image becomes the raised face and the icon goes in a child "Icon".
     static void DressAsIconButton(engine::GameObject* object, Icon icon,
                                   ButtonStyle style = ButtonStyle::Secondary);
-    // The frame of a popup, built hidden: `root` (named `popupID`) covers the parent with the
-    // dimming, and `panel` of `panelSize` sits at its centre with the title along its top.
+    // The frame of a popup, built hidden: `root` (named `popupID`) covers the parent, the
+    // dimming covers the whole screen, and `panel` of `panelSize` sits at the root's centre with
+    // the title along its top.
     static PopupParts PopupShell(engine::GameObject* parent, std::string popupID,
                                  engine::Vector2 panelSize, std::string title);
 

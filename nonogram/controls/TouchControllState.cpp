@@ -57,7 +57,10 @@ void TouchControllState::Enter(const StateMachine::StateArgs& args) {
 }
 
 void TouchControllState::OnDrag(engine::PointerEventData& dragData) {
-    if (!gameObject()->activeSelf())
+    // Only the finger that started the drag moves the highlight: a release applies that finger's
+    // run, whichever finger lifts, so the highlight must show that run and no other finger's.
+    if (!gameObject()->activeSelf() || eventData == nullptr ||
+        dragData.pointerId != eventData->pointerId)
         return;
     engine::Vector2Int first;
     GetTouchIndex(dragData.pressPosition, first);

@@ -51,6 +51,7 @@ public:
     void Enter(const StateMachine::StateArgs& args) override;
     void Exit(const StateMachine::StateArgs& args) override;
 
+    // Follows the finger that started the drag; drags of other fingers still down are ignored.
     void OnDrag(engine::PointerEventData& eventData);
     void OnDragInHwoTo(engine::PointerEventData& eventData);
 

@@ -15,7 +15,8 @@ namespace Quillfen::Nonogram {
 
 class TouchInfoImage : public engine::Behaviour {
 public:
-    // Lifts the label a tenth of the screen above the finger, so the finger does not hide it.
+    // Lifts the label a tenth of the screen above the finger, so the finger does not hide it;
+    // taken again from the screen at every placement.
     engine::Vector3 PLUS_POS;
     engine::Text* text = nullptr;
 

@@ -81,8 +81,16 @@ TEST_F(AssetStoreTest, MissingOrBrokenAssetsAreEmptyWithAWarning) {
     EXPECT_EQ(AssetStore::LoadTexture("broken"), nullptr);
     EXPECT_FALSE(AssetStore::LoadText("nothing").has_value());
     EXPECT_FALSE(AssetStore::LoadBytes("NormalMap").has_value()) << "a folder is no asset";
-    EXPECT_EQ(log.Count(LogLevel::Warning), 5);
+    // The sprite's texture failed once already: the failure is remembered, not told again.
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4);
     EXPECT_TRUE(log.Contains("pear"));
+    EXPECT_EQ(AssetStore::LoadTexture("broken"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4);
+    // Until the cache is cleared: the asset may be there by then.
+    Put(root / "NormalMap" / "5" / "pear.png", "still not a png");
+    AssetStore::ClearCache();
+    EXPECT_EQ(AssetStore::LoadTexture("NormalMap/5/pear"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 5);
 }
 
 TEST_F(AssetStoreTest, PathsThatLeaveTheAssetFolderAreRefused) {

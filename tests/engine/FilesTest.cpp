@@ -1,10 +1,16 @@
 #include "engine/Files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -68,6 +74,67 @@ TEST(Files, OversizedFileOrFolderIsRefusedWithAWarning) {
     EXPECT_EQ(Files::ReadAllText(folder / "big", 101), std::string(101, 'x'));
     EXPECT_FALSE(Files::ReadAllBytes(folder / "dir").has_value());
     EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+}
+
+// Opens the FIFO's other end once `patience` has passed, which releases a reader blocked in
+// opening it, and tells whether it had to.
+class FifoRescue {
+public:
+    FifoRescue(fs::path fifo_, std::chrono::seconds patience)
+        : fifo(std::move(fifo_)), thread([this, patience] { Watch(patience); }) {}
+    ~FifoRescue() { Stop(); }
+    // True when the reader had to be released.
+    bool Stop() {
+        {
+            std::lock_guard lock(mutex);
+            done = true;
+        }
+        wake.notify_all();
+        if (thread.joinable())
+            thread.join();
+        return rescued;
+    }
+
+private:
+    void Watch(std::chrono::seconds patience) {
+        std::unique_lock lock(mutex);
+        if (wake.wait_for(lock, patience, [this] { return done; }))
+            return;
+        // Succeeds only while a reader has the FIFO open, so keep trying until one has.
+        while (!done) {
+            int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                ::close(fd);
+                rescued = true;
+                return;
+            }
+            wake.wait_for(lock, std::chrono::milliseconds(10));
+        }
+    }
+
+    fs::path fifo;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool done = false;
+    bool rescued = false;
+    std::thread thread;
+};
+
+TEST(Files, AFifoInThePlaceOfAFileIsRefusedAtOnce) {
+    TempFolder folder;
+    const fs::path fifo = folder / "prefs.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    LogCapture log;
+    std::string why;
+    FifoRescue rescue(fifo, std::chrono::seconds(5));
+    EXPECT_FALSE(Files::ReadAllText(fifo, Files::DEFAULT_MAX_SIZE, &why).has_value());
+    EXPECT_FALSE(rescue.Stop()) << "the read waited for a writer";
+    EXPECT_NE(why.find("not a regular file"), std::string::npos) << why;
+    EXPECT_TRUE(log.lines.empty());
+    // It can be kept aside like any damaged file.
+    const fs::path kept = Files::KeepAside(fifo);
+    EXPECT_TRUE(fs::is_fifo(kept));
+    EXPECT_FALSE(Files::Exists(fifo));
 }
 
 TEST(Files, FailedWriteLeavesTheOldContentAndNoTemporaryFile) {

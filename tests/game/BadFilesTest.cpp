@@ -59,6 +59,11 @@ TEST(SaveMgrBadFiles, EachFaultGivesOneWarningTheDefaultsAndTheFileKeptAside) {
         {"Base64 cut short", good.substr(0, good.size() - 6)},
         {"valid cipher, broken JSON", EncryptUtils::Encrypt(R"({"backgroundTextureIndex":2)")},
         {"JSON of the wrong types", EncryptUtils::Encrypt(R"({"backgroundTextureIndex":"2"})")},
+        {"an index past the 32-bit range",
+         EncryptUtils::Encrypt(R"({"backgroundTextureIndex":2147483648})")},
+        // It used to be read as -1.
+        {"an index past the 64-bit signed range",
+         EncryptUtils::Encrypt(R"({"backgroundTextureIndex":18446744073709551615})")},
         {"more than 4 MiB", std::string((4u << 20) + 4, 'A')},
         {"nested past the limit", EncryptUtils::Encrypt(R"({"backgroundTextureIndex":2,"x":)" +
                                                         Deep(engine::Json::MAX_DEPTH) + "}")},
@@ -71,11 +76,12 @@ TEST(SaveMgrBadFiles, EachFaultGivesOneWarningTheDefaultsAndTheFileKeptAside) {
         std::ofstream(data / SaveMgr::SAVE_FILE_NAME, std::ios::binary | std::ios::trunc) << c.text;
         LogCapture log;
         mgr.Load();
-        EXPECT_EQ(log.Count(LogLevel::Warning), 1);
         EXPECT_EQ(mgr.appSaveData.backgroundTextureIndex, 0);
 
         mgr.SetBackground(1);
         ASSERT_TRUE(mgr.Save());
+        // Reading it was told; keeping it aside is not told again.
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1);
         auto kept = KeptAside(data.Path(), SaveMgr::SAVE_FILE_NAME);
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(fs::file_size(kept[0]), c.text.size());
@@ -99,14 +105,17 @@ TEST_F(NonogramMgrBadFilesTest, AHugeOrDeepRecordGivesOneWarningAndIsKeptAside) 
         Restart();
         log.lines.clear();
         NonogramMgr& mgr = Mgr();
-        int complaints = 0;
-        for (const auto& line : log.lines)
-            complaints += line.text.find("complete.json") != std::string::npos;
-        EXPECT_EQ(complaints, 1);
         EXPECT_FALSE(mgr.IsCompleteStage("5_heart"));
 
         mgr.SetCompleteStage("5_cup");
         mgr.SaveCompleteData();
+        // Reading it was told; keeping it aside is not told again.
+        int complaints = 0;
+        for (const auto& line : log.lines) {
+            complaints += line.level != LogLevel::Info &&
+                          line.text.find("complete.json") != std::string::npos;
+        }
+        EXPECT_EQ(complaints, 1);
         EXPECT_EQ(ReadComplete(), R"(["5_cup"])");
         auto kept = KeptAside(data.Path(), NonogramMgr::COMPLETE_FILE_NAME);
         ASSERT_EQ(kept.size(), 1u);

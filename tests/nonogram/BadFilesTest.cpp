@@ -90,6 +90,11 @@ TEST_F(ProgressBadFilesTest, EachFaultGivesOneWarningAndTheFileIsKeptAsideByTheN
          EncryptUtils::Encrypt(R"({"5_heart":)" + Record(BOARD, "2", "1000") + "}")},
         {"a cell state of 4",
          EncryptUtils::Encrypt(R"({"5_heart":)" + Record("[[4,0,0,0,0]]") + "}")},
+        // Stage lists showed "Saved" for these, and the stage then opened empty.
+        {"a board of another size",
+         EncryptUtils::Encrypt(R"({"5_heart":)" + Record("[[0,0,0],[0,0,0],[0,0,0]]") + "}")},
+        {"a key that names no stage size",
+         EncryptUtils::Encrypt(R"({"heart":)" + Record(BOARD) + "}")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -60,6 +60,8 @@ TEST_F(LogicGroupControllerTest, ALineWithoutCluesShowsZeroAndStartsComplete) {
     EXPECT_EQ(Texts(Row(0)), (std::vector<std::string>{"0"}));
     EXPECT_TRUE(Row(0).IsCompleted());
     EXPECT_TRUE(Row(0).completeImage->activeSelf());
+    // Its "0" is dimmed as a complete line's clues are.
+    EXPECT_EQ(Alphas(Row(0)), std::vector<float>{0.5f});
     EXPECT_FALSE(Row(1).completeImage->activeSelf());
     // Two columns and the top row have clues.
     EXPECT_EQ(lines->unCompleteLogicGroupCount, 3);
@@ -139,8 +141,10 @@ TEST_F(LogicGroupControllerTest, ALineIsJudgedByRunsInPlaceInLifeModeAndByLength
         {"free: wrong lengths do not", false, "##.#..", {"##.##."}, 0, false, {1, 1}},
         {"free: breaking a complete line undims every clue",
          false, "##.#..", {"##.#..", "##.##."}, -1, false, {1, 1}},
-        {"free: an evaluation that changes nothing leaves the clues",
+        {"free: an evaluation that changes nothing sets the clues from its result",
          false, "##.#..", {"#....."}, 0, false, {1, 1}},
+        {"free: a line still complete keeps every clue dimmed",
+         false, "##.#..", {"##.#..", "##..#."}, 0, true, {0.5f, 0.5f}},
         {"life: a clue whose run is filled in place dims alone",
          true, "##.#..", {"...#.."}, 0, false, {1, 0.5f}},
         {"life: every run in place completes", true, "##.#..", {"...#..", "##.#.."}, 1, true,
@@ -148,10 +152,12 @@ TEST_F(LogicGroupControllerTest, ALineIsJudgedByRunsInPlaceInLifeModeAndByLength
         {"life: runs of the right lengths elsewhere do not", true, "##.#..", {".##..#"}, 0, false,
          {1, 1}},
         {"life: half a run matches nothing", true, "####", {".##."}, 0, false, {1}},
-        // The walk stops with the player's runs, so a clue past them keeps its dimmed look even
-        // though its run was erased. Kept on purpose: the line itself is reported incomplete.
-        {"life: clues the walk does not reach keep their alpha",
-         true, "##.#..", {"##.#..", "##...."}, -1, false, {0.5f, 0.5f}},
+        {"life: a clue past the player's runs is undimmed once its run is erased",
+         true, "##.#..", {"##.#..", "##...."}, -1, false, {0.5f, 1}},
+        {"life: a clue before the player's runs is undimmed too",
+         true, "##.#..", {"##.#..", "...#.."}, -1, false, {1, 0.5f}},
+        {"life: no runs at all undim every clue", true, "##.#..", {"##.#..", "......"}, -1, false,
+         {1, 1}},
     };
     // clang-format on
     for (const LineCase& c : cases) {
@@ -170,6 +176,39 @@ TEST_F(LogicGroupControllerTest, ALineIsJudgedByRunsInPlaceInLifeModeAndByLength
     }
 }
 
+// The clues show what the latest evaluation found, whichever rule made the earlier ones.
+TEST_F(LogicGroupControllerTest, CluesShowOnlyTheLatestEvaluationAcrossALifeModeSwitch) {
+    {
+        SCOPED_TRACE("a clue dimmed in life mode, its run erased in free mode");
+        Build({"##.#.."}, {.lifeMode = true, .autoCross = false});
+        checker->CheckTouchCells(Direction::Down, {3, 0}, 1);
+        ASSERT_EQ(Alphas(Row(0)), (std::vector<float>{1, 0.5f}));
+
+        NonogramSetting::LifeMode = false;
+        game->lifeModeChangedAction.Invoke(false);
+        game->CurrentMarkType = MarkType::X;
+        checker->CheckTouchCells(Direction::Down, {3, 0}, 1);
+
+        EXPECT_EQ(Board(), Rows{"......"});
+        EXPECT_EQ(Alphas(Row(0)), (std::vector<float>{1, 1}));
+    }
+    {
+        SCOPED_TRACE("a line complete in free mode by a misplaced fill, then life mode");
+        Build({"#."}, {.lifeMode = false, .autoCross = false});
+        game->CurrentMarkType = MarkType::O;
+        checker->CheckTouchCells(Direction::Down, {1, 0}, 1);
+        ASSERT_EQ(Alphas(Row(0)), std::vector<float>{0.5f});
+
+        NonogramSetting::LifeMode = true;
+        game->lifeModeChangedAction.Invoke(true);
+
+        EXPECT_EQ(Board(), Rows{".!"});
+        EXPECT_FALSE(Row(0).IsCompleted());
+        EXPECT_EQ(Alphas(Row(0)), std::vector<float>{1});
+        EXPECT_FALSE(Row(0).completeImage->activeSelf());
+    }
+}
+
 TEST_F(LogicGroupControllerTest, FillingALineWithoutCluesInFreeModeMakesItIncomplete) {
     Build({"#", "."}, {.lifeMode = false, .autoCross = false});
     ASSERT_EQ(lines->unCompleteLogicGroupCount, 2);
@@ -184,6 +223,7 @@ TEST_F(LogicGroupControllerTest, FillingALineWithoutCluesInFreeModeMakesItIncomp
     lines->HorizontalCompleteCheck(0, true);
     EXPECT_EQ(lines->unCompleteLogicGroupCount, 2);
     EXPECT_TRUE(Row(0).completeImage->activeSelf());
+    EXPECT_EQ(Alphas(Row(0)), std::vector<float>{0.5f});
 }
 
 TEST_F(LogicGroupControllerTest, CompletionIsRaisedOnEveryCheckThatLeavesNothingIncomplete) {

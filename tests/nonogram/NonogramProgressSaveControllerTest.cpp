@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/DataFolder.h"
+#include "engine/FileWriteError.h"
 #include "engine/Files.h"
+#include "engine/SaveFailures.h"
 #include "framework/storage/EncryptUtils.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -194,30 +196,64 @@ TEST_F(NonogramProgressSaveControllerTest, SettingAgainReplacesTheRecord) {
     EXPECT_EQ(progress.lifeCount, 1);
 }
 
-TEST_F(NonogramProgressSaveControllerTest, RecordOfAnotherSizeIsNeverHandedOut) {
+// A record no stage can take is left out when the file is read, so the stage list never shows
+// "Saved" for a board that would not be restored; the file as it was is kept aside.
+TEST_F(NonogramProgressSaveControllerTest, ARecordThatFitsNoStageIsLeftOutAtLoading) {
     struct Case {
         const char* name;
+        std::string key;
         std::vector<std::vector<CellState>> board;
     };
     const Case cases[] = {
-        {"10 x 10 for a 5 x 5 stage", Empty(10, 10)},
-        {"5 rows of 4", Empty(4, 5)},
-        {"4 rows of 5", Empty(5, 4)},
-        {"no rows", {}},
+        {"10 x 10 for a 5 x 5 stage", HOW_TO.uniqueKey, Empty(10, 10)},
+        {"5 rows of 4", HOW_TO.uniqueKey, Empty(4, 5)},
+        {"4 rows of 5", HOW_TO.uniqueKey, Empty(5, 4)},
+        {"no rows", HOW_TO.uniqueKey, {}},
+        {"5 x 5 for a 10 x 10 stage", ABC.uniqueKey, Empty(5, 5)},
+        {"a key without a size", "howTo", Empty(5, 5)},
+        {"a key of a size no stage has", "7_sun", Empty(7, 7)},
+        {"a key that is only a size", "5", Empty(5, 5)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto store = LoadedStore();
-        store->SetProgress(HOW_TO.uniqueKey, {c.board, 2, 1, true});
-        ASSERT_TRUE(store->SaveSaveData());
-        auto next = LoadedStore();
+        for (const fs::path& kept : KeptAside())
+            fs::remove(kept);
+        {
+            auto store = LoadedStore();
+            store->SetProgress(c.key, {c.board, 2, 1, true});
+            store->SetProgress("5_good", HowToProgress());
+            ASSERT_TRUE(store->SaveSaveData());
+        }
+        const std::string original = FileText();
+
         log.lines.clear();
+        auto next = LoadedStore();
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains("\"" + c.key + "\""));
+        EXPECT_FALSE(next->HasProgress(c.key));
         Progress progress = HowToProgress();
         EXPECT_FALSE(next->GetProgress(HOW_TO, progress));
         EXPECT_EQ(progress, Progress());
-        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
-        EXPECT_TRUE(log.Contains("5_howTo"));
+        EXPECT_TRUE(next->HasProgress("5_good"));
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << "asking again warns no more";
+
+        ASSERT_TRUE(next->SaveSaveData());
+        auto kept = KeptAside();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(engine::Files::ReadAllText(kept[0]), original);
+        EXPECT_TRUE(LoadedStore()->HasProgress("5_good"));
     }
+}
+
+TEST_F(NonogramProgressSaveControllerTest, HasProgressAnswersAsGetProgressWould) {
+    auto store = LoadedStore();
+    store->SetProgress(HOW_TO.uniqueKey, {Empty(10, 10), 2, 1, true});
+    store->SetProgress(ABC.uniqueKey, AbcProgress());
+    Progress progress;
+    EXPECT_FALSE(store->HasProgress(HOW_TO.uniqueKey));
+    EXPECT_FALSE(store->GetProgress(HOW_TO, progress));
+    EXPECT_TRUE(store->HasProgress(ABC.uniqueKey));
+    EXPECT_TRUE(store->GetProgress(ABC, progress));
 }
 
 TEST_F(NonogramProgressSaveControllerTest, UnusableBoardsAreLeftOutAndTheOtherRecordsKept) {
@@ -261,6 +297,62 @@ TEST_F(NonogramProgressSaveControllerTest, UnusableBoardsAreLeftOutAndTheOtherRe
                   original);
         EXPECT_EQ(FileJson(), "{" + good + "}");
     }
+}
+
+// The reader refuses a file over its limit, and with it every unfinished puzzle; so a save that
+// would write such a file is refused as one on a full disk: told once, the old file kept whole.
+TEST_F(NonogramProgressSaveControllerTest, ASaveThatTheReaderWouldRefuseIsRefusedAsAFullDisk) {
+    engine::SaveFailures::Reset();
+    std::vector<engine::FileWriteError::Fault> told;
+    engine::SaveFailures::SetNotice([&](engine::FileWriteError::Fault f) { told.push_back(f); });
+    const std::uintmax_t limit = NonogramProgressSaveController::MAX_FILE_SIZE;
+    // What Encrypt makes of a plain text of n bytes: Base64 of the vector and the padded blocks.
+    const auto enciphered = [](std::uintmax_t n) { return 4 * ((16 + 16 * (n / 16 + 1) + 2) / 3); };
+    std::uintmax_t largestPlain = limit * 3 / 4;
+    while (enciphered(largestPlain) > limit)
+        --largestPlain;
+
+    // A record whose long key fills the file to the byte: JSON costs the same per key character.
+    const auto padding = [](size_t length) { return "20_" + std::string(length, 'p'); };
+    auto store = LoadedStore();
+    store->SetProgress(padding(1), {Empty(20, 20), 3, 2, false});
+    ASSERT_TRUE(store->SaveSaveData());
+    const size_t length = 1 + (largestPlain - FileJson().size());
+    store->DeleteProgress(padding(1));
+    store->SetProgress(padding(length), {Empty(20, 20), 3, 2, false});
+    {
+        SCOPED_TRACE("a file of the largest size that is read");
+        ASSERT_TRUE(store->SaveSaveData());
+        EXPECT_EQ(fs::file_size(File()), limit);
+        EXPECT_TRUE(LoadedStore()->HasProgress(padding(length)));
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    }
+    const std::string atTheLimit = FileText();
+    {
+        SCOPED_TRACE("one more board");
+        store->SetProgress(HOW_TO.uniqueKey, HowToProgress());
+        EXPECT_FALSE(store->SaveSaveData());
+        EXPECT_EQ(told, std::vector{engine::FileWriteError::Fault::DiskFull});
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains("progress.dat"));
+        EXPECT_TRUE(FileText() == atTheLimit) << "the old file stays";
+        EXPECT_TRUE(store->HasProgress(HOW_TO.uniqueKey)) << "kept in memory";
+        EXPECT_FALSE(store->SaveSaveData());
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << "told once while it lasts";
+
+        auto next = LoadedStore();
+        EXPECT_TRUE(next->HasProgress(padding(length)));
+        EXPECT_FALSE(next->HasProgress(HOW_TO.uniqueKey));
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    }
+    {
+        SCOPED_TRACE("room again");
+        store->DeleteProgress(padding(length));
+        EXPECT_TRUE(store->SaveSaveData());
+        EXPECT_TRUE(LoadedStore()->HasProgress(HOW_TO.uniqueKey));
+    }
+    engine::SaveFailures::SetNotice({});
+    engine::SaveFailures::Reset();
 }
 
 TEST_F(NonogramProgressSaveControllerTest, AFileHoldingNothingStartsAStoreThatSaves) {

@@ -8,11 +8,15 @@
 
 #include "engine/AssetStore.h"
 #include "engine/Sprite.h"
+#include "game/catalogue/CatalogueFormat.h"
+#include "game/catalogue/CatalogueReader.h"
 #include "game/selection/BigStagePage.h"
+#include "game/ui/Theme.h"
 #include "nlohmann/json.hpp"
 #include "nonogram/BigStageInfo.h"
 #include "nonogram/NonogramMap.h"
 #include "nonogram/StageInfo.h"
+#include "tools/checker/CatalogueRules.h"
 
 namespace Quillfen::Palomir::Checker {
 
@@ -23,7 +27,7 @@ using Nonogram::BigStageInfo;
 using Nonogram::NonogramMap;
 using Nonogram::StageInfo;
 
-constexpr int HOW_TO_SIZE = 5;
+constexpr int HOW_TO_SIZE = CatalogueFormat::HOW_TO_SIZE;
 // The texts the game looks up by fixed keys, besides the picture names.
 const char* const FIXED_STRINGS[] = {"ad_loading", "noHint", "HowTo1", "HowTo2", "HowTo3",
                                      "HowTo4",     "HowTo5", "HowTo6", "HowTo7", "HowTo8"};
@@ -35,10 +39,6 @@ struct Texts {
 
 std::string Size(int width, int height) {
     return std::to_string(width) + " x " + std::to_string(height);
-}
-
-bool IsSize(int size) {
-    return size == 5 || size == 10 || size == 15 || size == 20;
 }
 
 // The picture at `path`, or null with a failure when it is missing or not width x height.
@@ -74,19 +74,22 @@ public:
     CatalogueCheck::Report report;
 
     void Run() {
-        std::optional<std::string> text = engine::AssetStore::LoadText("catalogue");
-        Json catalogue = text ? Json::parse(*text, nullptr, false) : Json();
-        if (!catalogue.is_object()) {
-            report.failures.push_back(text ? "catalogue.json is not a JSON object"
-                                           : "no catalogue.json");
+        std::optional<std::string> text = engine::AssetStore::LoadText(CatalogueFormat::ASSET);
+        if (!text) {
+            report.failures.push_back("no catalogue.json");
             return;
         }
+        // What the game would leave out is a fault here: the game must meet nothing it drops.
+        CatalogueReader::Reading reading = CatalogueReader::Read(*text);
+        for (const std::string& warning : reading.warnings)
+            report.failures.push_back("catalogue.json: " + warning);
         ReadStrings();
-        CheckNormalFloors(catalogue.value("normalFloors", Json()));
-        CheckMasterpieces(catalogue.value("masterpieceFloors", Json()));
-        CheckHowTo(catalogue.value("howToTexture", Json()));
+        CheckNormalFloors(reading.catalogue.normalFloors);
+        CheckMasterpieces(reading.catalogue.masterpieceFloors);
+        CheckHowTo(reading.catalogue.howToTexture);
         for (const char* key : FIXED_STRINGS)
             CheckTexts(key);
+        CatalogueRules::Apply(report);
     }
 
 private:
@@ -123,13 +126,17 @@ private:
             report.failures.push_back("strings: no text for \"" + key + "\"");
     }
 
-    CatalogueCheck::Puzzle& Solve(const NonogramMap& map, std::string uniqueKey,
-                                  std::string place) {
+    CatalogueCheck::Puzzle& Solve(const NonogramMap& map, CatalogueCheck::Kind kind,
+                                  std::string uniqueKey, std::string place, std::string source) {
         CatalogueCheck::Puzzle& puzzle = report.puzzles.emplace_back();
         puzzle.uniqueKey = std::move(uniqueKey);
         puzzle.place = std::move(place);
+        puzzle.source = std::move(source);
+        puzzle.kind = kind;
         puzzle.width = map.width;
         puzzle.height = map.height;
+        for (const auto& row : map.mapData)
+            puzzle.solution.insert(puzzle.solution.end(), row.begin(), row.end());
         const Clues clues = Clues::FromMap(map);
         const auto start = std::chrono::steady_clock::now();
         puzzle.result = solver.Solve(clues);
@@ -141,136 +148,88 @@ private:
         return puzzle;
     }
 
-    void CheckNormalFloors(const Json& floors) {
-        if (!floors.is_array()) {
-            report.failures.push_back("catalogue.json: no normalFloors");
-            return;
-        }
-        for (const Json& floor : floors) {
-            const std::string name = floor.is_object() && floor.value("key", Json()).is_string()
-                                         ? floor["key"].get<std::string>()
-                                         : floor.dump();
-            const Json stages =
-                floor.is_object() ? floor.value("stageInfosUniqueKeys", Json()) : Json();
-            if (!stages.is_array()) {
-                report.failures.push_back("normal floor " + name + ": no stageInfosUniqueKeys");
-                continue;
-            }
-            // Indices, as the list of puzzles grows while the floor is read.
-            std::vector<size_t> solved;
-            for (const Json& stage : stages) {
-                if (std::optional<size_t> puzzle = CheckNormalStage(stage, name);
+    void CheckNormalFloors(const std::vector<CatalogueData::NormalFloor>& floors) {
+        for (const CatalogueData::NormalFloor& floor : floors) {
+            CatalogueCheck::Floor& checked = report.floors.emplace_back();
+            checked.key = floor.key;
+            for (const std::string& stage : floor.stageInfosUniqueKeys) {
+                if (std::optional<size_t> puzzle = CheckNormalStage(stage, floor.key);
                     puzzle && report.puzzles[*puzzle].failures.empty()) {
-                    solved.push_back(*puzzle);
+                    checked.stages.push_back(*puzzle);
                 }
             }
-            CheckOrder(name, solved);
         }
     }
 
-    std::optional<size_t> CheckNormalStage(const Json& stage, const std::string& floor) {
-        const std::string uniqueKey = stage.is_string() ? stage.get<std::string>() : stage.dump();
+    std::optional<size_t> CheckNormalStage(const std::string& uniqueKey, const std::string& floor) {
+        // The game reads any first part but these as size 20; the catalogue must not rely on it.
         const size_t split = uniqueKey.find('_');
+        const std::string sizeText = uniqueKey.substr(0, split);
         int size = 0;
-        if (split != std::string::npos) {
-            try {
-                size = std::stoi(uniqueKey.substr(0, split));
-            } catch (const std::exception&) {
-                size = 0;
-            }
+        for (int s : CatalogueFormat::SIZES) {
+            if (sizeText == std::to_string(s))
+                size = s;
         }
-        if (!stage.is_string() || !IsSize(size) ||
-            std::to_string(size) != uniqueKey.substr(0, split)) {
+        if (size == 0) {
             report.failures.push_back("normal floor " + floor + ": " + uniqueKey +
                                       " is not <size>_<key> with a size of 5, 10, 15 or 20");
             return std::nullopt;
         }
         CheckTexts(uniqueKey);
-        const std::string path =
-            "NormalMap/" + std::to_string(size) + "/" + uniqueKey.substr(split + 1);
-        LoadPicture(path + "a", size, size, uniqueKey, report.failures);
+        const std::string key = uniqueKey.substr(split + 1);
+        const std::string source = "normal/" + sizeText + "/" + key + ".pxl";
+        std::shared_ptr<engine::Texture> color =
+            LoadPicture(CatalogueFormat::NormalPicturePath(size, key, true), size, size, uniqueKey,
+                        report.failures);
         std::shared_ptr<engine::Texture> solution =
-            LoadPicture(path + "b", size, size, uniqueKey, report.failures);
+            LoadPicture(CatalogueFormat::NormalPicturePath(size, key, false), size, size, uniqueKey,
+                        report.failures);
         if (!solution)
             return std::nullopt;
+        if (color)
+            AddPicture(uniqueKey, source, *color, *solution);
         const NonogramMap map = NonogramMap::CreateNonogramMapWidthTexture(*solution);
         if (!HasFilledCell(map)) {
             report.failures.push_back(uniqueKey + ": the solution has no filled cell");
             return std::nullopt;
         }
-        Solve(map, uniqueKey, "normal floor " + floor);
+        Solve(map, CatalogueCheck::Kind::Normal, uniqueKey, "normal floor " + floor, source);
         return report.puzzles.size() - 1;
     }
 
-    // Ties keep their places; only a harder stage before an easier one is a fault.
-    void CheckOrder(const std::string& floor, const std::vector<size_t>& stages) {
-        for (size_t i = 1; i < stages.size(); ++i) {
-            const CatalogueCheck::Puzzle& first = report.puzzles[stages[i - 1]];
-            const CatalogueCheck::Puzzle& second = report.puzzles[stages[i]];
-            const Grade before = first.grade();
-            const Grade after = second.grade();
-            if (after < before) {
-                report.failures.push_back("normal floor " + floor + ": " + first.uniqueKey +
-                                          " (score " + std::to_string(before.Score()) +
-                                          ") comes before the easier " + second.uniqueKey +
-                                          " (score " + std::to_string(after.Score()) +
-                                          "); order a floor from easy to hard");
-            }
-        }
+    void AddPicture(const std::string& key, const std::string& source, const engine::Texture& color,
+                    const engine::Texture& solution) {
+        report.pictures.push_back(
+            {key, source, CardContrast::Measure(color, solution, Theme::PANEL.light)});
     }
 
-    void CheckMasterpieces(const Json& floors) {
-        if (!floors.is_array()) {
-            report.failures.push_back("catalogue.json: no masterpieceFloors");
-            return;
-        }
+    void CheckMasterpieces(const std::vector<std::vector<CatalogueData::Masterpiece>>& floors) {
         for (size_t f = 0; f < floors.size(); ++f) {
-            const Json infos =
-                floors[f].is_object() ? floors[f].value("bigStageInfos", Json()) : Json();
-            if (!infos.is_array()) {
-                report.failures.push_back("masterpiece floor " + std::to_string(f) +
-                                          ": no bigStageInfos");
-                continue;
-            }
-            for (const Json& entry : infos)
-                CheckMasterpiece(entry, static_cast<int>(f));
+            for (const CatalogueData::Masterpiece& masterpiece : floors[f])
+                CheckMasterpiece(masterpiece, static_cast<int>(f));
         }
     }
 
-    void CheckMasterpiece(const Json& entry, int floor) {
-        auto number = [&entry](const char* name) {
-            auto it = entry.find(name);
-            return it != entry.end() && it->is_number_integer() ? it->get<int>() : 0;
-        };
-        auto string = [&entry](const char* name) {
-            auto it = entry.find(name);
-            return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
-        };
-        if (!entry.is_object()) {
-            report.failures.push_back("masterpiece floor " + std::to_string(floor) +
-                                      ": not a masterpiece: " + entry.dump());
-            return;
-        }
+    void CheckMasterpiece(const CatalogueData::Masterpiece& entry, int floor) {
         BigStageInfo info;
-        info.uniqueKey = string("uniqueKey");
-        info.xCount = number("xCount");
-        info.yCount = number("yCount");
-        const int size = number("sizeType");
+        info.uniqueKey = entry.uniqueKey;
+        info.xCount = entry.xCount;
+        info.yCount = entry.yCount;
+        info.sizeType = static_cast<StageInfo::SizeType>(entry.sizeType);
+        const int size = entry.sizeType;
         const std::string owner = "masterpiece " + info.uniqueKey;
-        if (info.uniqueKey.empty() || info.uniqueKey.find('_') != std::string::npos ||
-            info.xCount < 1 || info.yCount < 1 || !IsSize(size)) {
-            report.failures.push_back("masterpiece floor " + std::to_string(floor) +
-                                      ": not a valid masterpiece: " + entry.dump());
-            return;
-        }
-        info.sizeType = static_cast<StageInfo::SizeType>(size);
         CheckTexts(info.uniqueKey);
         const int width = info.xCount * size;
         const int height = info.yCount * size;
-        auto color = LoadPicture(string("colorSprite"), width, height, owner, report.failures);
-        auto map = LoadPicture(string("mapSprite"), width, height, owner, report.failures);
+        auto color = LoadPicture(entry.colorSprite, width, height, owner, report.failures);
+        auto map = LoadPicture(entry.mapSprite, width, height, owner, report.failures);
         if (!color || !map)
             return;
+        // The compiler names a masterpiece's pictures after its file.
+        std::string picture = entry.colorSprite.substr(entry.colorSprite.rfind('/') + 1);
+        picture.pop_back();
+        const std::string source = "masterpieces/" + picture + ".pxl";
+        AddPicture(info.uniqueKey, source, *color, *map);
         info.colorSprite = engine::Sprite::Create(color);
         info.mapSprite = engine::Sprite::Create(map);
         info.CreateStageInfos();
@@ -279,24 +238,27 @@ private:
         for (const auto& row : info.stageInfos) {
             for (const StageInfo& tile : row) {
                 if (!BigStagePage::ValidMapCheck(info, tile)) {
-                    ++report.invalidTiles;
+                    report.invalidTiles.push_back(tile.uniqueKey);
                     continue;
                 }
-                Solve(
+                int x = 0;
+                int y = 0;
+                BigStageInfo::GetXYPosWithUniqueKey(tile.uniqueKey, x, y);
+                CatalogueCheck::Puzzle& puzzle = Solve(
                     NonogramMap::CreateNonogramMapWidthColors(info.GetLogicColor(tile), size, size),
-                    tile.uniqueKey, place);
+                    CatalogueCheck::Kind::Tile, tile.uniqueKey, place,
+                    source + ", tile (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+                puzzle.masterpiece = info.uniqueKey;
             }
         }
     }
 
-    void CheckHowTo(const Json& path) {
-        if (!path.is_string()) {
-            report.failures.push_back("catalogue.json: no howToTexture");
-            return;
-        }
+    void CheckHowTo(const std::string& path) {
+        if (path.empty())
+            return;  // the reader's warning says so
         const StageInfo stage("howTo", HOW_TO_SIZE, HOW_TO_SIZE, StageInfo::SizeType::Five);
-        std::shared_ptr<engine::Texture> texture = LoadPicture(
-            path.get<std::string>(), HOW_TO_SIZE, HOW_TO_SIZE, "tutorial", report.failures);
+        std::shared_ptr<engine::Texture> texture =
+            LoadPicture(path, HOW_TO_SIZE, HOW_TO_SIZE, "tutorial", report.failures);
         if (!texture)
             return;
         const NonogramMap map = NonogramMap::CreateNonogramMapWidthTexture(*texture);
@@ -304,7 +266,8 @@ private:
             report.failures.push_back("tutorial: the solution has no filled cell");
             return;
         }
-        CatalogueCheck::Puzzle& puzzle = Solve(map, stage.uniqueKey, "tutorial");
+        CatalogueCheck::Puzzle& puzzle = Solve(map, CatalogueCheck::Kind::Tutorial, stage.uniqueKey,
+                                               "tutorial", "the tutorial picture");
         if (std::string fault = CatalogueCheck::TutorialOrderFault(Clues::FromMap(map));
             !fault.empty()) {
             puzzle.failures.push_back(fault);
@@ -327,6 +290,7 @@ std::vector<std::string> CatalogueCheck::Report::AllFailures() const {
 }
 
 CatalogueCheck::Report CatalogueCheck::Run(const std::filesystem::path& assetsDir) {
+    const auto start = std::chrono::steady_clock::now();
     engine::AssetStore::SetRoot(assetsDir);
     Checker checker;
     try {
@@ -335,6 +299,8 @@ CatalogueCheck::Report CatalogueCheck::Run(const std::filesystem::path& assetsDi
         checker.report.failures.push_back(std::string("the check stopped: ") + e.what());
     }
     engine::AssetStore::SetRoot({});
+    checker.report.milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return std::move(checker.report);
 }
 

@@ -14,6 +14,9 @@
 #include "engine/Renderer.h"
 #include "engine/backend/headless/HeadlessHost.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "game/catalogue/CatalogueFormat.h"
+#include "game/catalogue/CatalogueReader.h"
+#include "game/catalogue/NormalNonogramController.h"
 #include "nlohmann/json.hpp"
 
 namespace Quillfen::Palomir::Checker {
@@ -42,9 +45,8 @@ std::string Label(const std::map<std::string, std::string>& names, const std::st
 }
 
 std::vector<Entry> ReadEntries() {
-    std::optional<std::string> text = engine::AssetStore::LoadText("catalogue");
-    Json catalogue = text ? Json::parse(*text, nullptr, false) : Json();
-    if (!catalogue.is_object())
+    std::optional<std::string> text = engine::AssetStore::LoadText(CatalogueFormat::ASSET);
+    if (!text)
         throw std::runtime_error("no readable catalogue.json under " +
                                  engine::AssetStore::Root().string());
     std::map<std::string, std::string> names;
@@ -56,33 +58,24 @@ std::vector<Entry> ReadEntries() {
             names[row["key"].get<std::string>()] = row["english"].get<std::string>();
     }
 
+    const CatalogueData catalogue = CatalogueReader::Read(*text).catalogue;
     std::vector<Entry> entries;
-    for (const Json& floor : catalogue.value("normalFloors", Json::array())) {
-        const Json stages =
-            floor.is_object() ? floor.value("stageInfosUniqueKeys", Json::array()) : Json::array();
-        for (const Json& stage : stages) {
-            const std::string key = stage.is_string() ? stage.get<std::string>() : "";
-            const size_t split = key.find('_');
-            if (split == std::string::npos)
-                continue;
-            const std::string path =
-                "NormalMap/" + key.substr(0, split) + "/" + key.substr(split + 1);
-            entries.push_back({Label(names, key), {path + "a", path + "b"}});
+    for (const CatalogueData::NormalFloor& floor : catalogue.normalFloors) {
+        for (const std::string& key : floor.stageInfosUniqueKeys) {
+            int size = 0;
+            const std::string stageKey =
+                NormalNonogramController::UniqueKeyDivideKeyAndSizeType(key, size);
+            entries.push_back({Label(names, key),
+                               {CatalogueFormat::NormalPicturePath(size, stageKey, true),
+                                CatalogueFormat::NormalPicturePath(size, stageKey, false)}});
         }
     }
-    for (const Json& floor : catalogue.value("masterpieceFloors", Json::array())) {
-        const Json infos =
-            floor.is_object() ? floor.value("bigStageInfos", Json::array()) : Json::array();
-        for (const Json& info : infos) {
-            if (!info.is_object())
-                continue;
-            entries.push_back({Label(names, info.value("uniqueKey", std::string())),
-                               {info.value("colorSprite", std::string()),
-                                info.value("mapSprite", std::string())}});
-        }
+    for (const auto& floor : catalogue.masterpieceFloors) {
+        for (const CatalogueData::Masterpiece& info : floor)
+            entries.push_back({Label(names, info.uniqueKey), {info.colorSprite, info.mapSprite}});
     }
-    if (catalogue.value("howToTexture", Json()).is_string())
-        entries.push_back({"Tutorial\n5_howTo", {catalogue["howToTexture"].get<std::string>()}});
+    if (!catalogue.howToTexture.empty())
+        entries.push_back({"Tutorial\n5_howTo", {catalogue.howToTexture}});
     return entries;
 }
 

@@ -8,6 +8,8 @@
 
 #include "engine/Files.h"
 #include "engine/Png.h"
+#include "game/catalogue/CatalogueData.h"
+#include "game/catalogue/CatalogueFormat.h"
 #include "nlohmann/json.hpp"
 #include "tools/content/ContentError.h"
 #include "tools/content/PxlPicture.h"
@@ -22,14 +24,9 @@ namespace fs = std::filesystem;
 // the right line.
 using Json = nlohmann::ordered_json;
 
-constexpr int SIZES[] = {5, 10, 15, 20};
-constexpr int NORMAL_FLOOR_COUNT = 4;
-// The main menu opens masterpiece floors 0 to 3.
-constexpr int MIN_MASTERPIECE_FLOORS = 4;
-constexpr int MAX_TILES_A_SIDE = 40;
+using Format = CatalogueFormat;
+
 constexpr size_t MAX_NAME_LENGTH = 64;
-constexpr int HOW_TO_SIZE = 5;
-const char* const HOW_TO_ASSET = "HowTo/howTo";
 const char* const LANGUAGES[] = {"en", "ko"};
 // The background choice offers at least three pictures, and backgrounds 0 to 2 show the bottom
 // pictures 2, 0 and 1 (any further background shows bottom picture 0).
@@ -44,10 +41,6 @@ bool IsSafeName(std::string_view name) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                c == '-';
     });
-}
-
-bool IsSize(int size) {
-    return std::find(std::begin(SIZES), std::end(SIZES), size) != std::end(SIZES);
 }
 
 // nlohmann keeps no positions, so the line of a value is found by looking for its text after
@@ -118,7 +111,7 @@ private:
     std::map<fs::path, std::optional<PxlPicture>> pictures;
     StringTable strings;
     std::vector<std::pair<std::string, std::shared_ptr<engine::Texture>>> outputs;
-    Json compiled = Json::object();
+    CatalogueData compiled;
 };
 
 const PxlPicture* Build::LoadPicture(const fs::path& relative, int line, const std::string& who) {
@@ -167,13 +160,12 @@ void Build::AddNames(const PxlPicture& picture, const fs::path& relative, const 
 
 void Build::ReadNormalFloors(const Json& floors) {
     lines->Seek("normalFloors");
-    if (!floors.is_array() || floors.size() != NORMAL_FLOOR_COUNT) {
+    if (!floors.is_array() || floors.size() != Format::NORMAL_FLOOR_COUNT) {
         CatalogueError(lines->Line(), "normalFloors must be an array of exactly 4 floors");
         return;
     }
     std::map<std::string, int> floorKeys;
     std::map<std::string, int> stageKeys;
-    Json out = Json::array();
     for (size_t f = 0; f < floors.size(); ++f) {
         const Json& floor = floors[f];
         std::string where = "normalFloors[" + std::to_string(f) + "]";
@@ -191,7 +183,8 @@ void Build::ReadNormalFloors(const Json& floors) {
             CatalogueError(keyLine, "duplicate floor key \"" + key + "\" (first at line " +
                                         std::to_string(it->second) + ")");
         }
-        Json stages = Json::array();
+        CatalogueData::NormalFloor& out = compiled.normalFloors.emplace_back();
+        out.key = key;
         for (const Json& stage : floor["stages"]) {
             if (!stage.is_string()) {
                 CatalogueError(keyLine,
@@ -204,7 +197,7 @@ void Build::ReadNormalFloors(const Json& floors) {
             std::string sizeText = uniqueKey.substr(0, split);
             std::string stageKey = split == std::string::npos ? "" : uniqueKey.substr(split + 1);
             int size = 0;
-            for (int s : SIZES) {
+            for (int s : Format::SIZES) {
                 if (sizeText == std::to_string(s))
                     size = s;
             }
@@ -235,33 +228,29 @@ void Build::ReadNormalFloors(const Json& floors) {
                 continue;
             }
             AddNames(*picture, relative, uniqueKey);
-            std::string base = "NormalMap/" + sizeText + "/" + stageKey;
-            AddOutput(base + "a", picture->ColorTexture());
-            AddOutput(base + "b", picture->SolutionTexture());
-            stages.push_back(uniqueKey);
+            AddOutput(Format::NormalPicturePath(size, stageKey, true), picture->ColorTexture());
+            AddOutput(Format::NormalPicturePath(size, stageKey, false), picture->SolutionTexture());
+            out.stageInfosUniqueKeys.push_back(uniqueKey);
         }
-        out.push_back({{"key", key}, {"stageInfosUniqueKeys", stages}});
     }
-    compiled["normalFloors"] = out;
 }
 
 void Build::ReadMasterpieceFloors(const Json& floors) {
     lines->Seek("masterpieceFloors");
-    if (!floors.is_array() || floors.size() < MIN_MASTERPIECE_FLOORS) {
+    if (!floors.is_array() || floors.size() < Format::MIN_MASTERPIECE_FLOORS) {
         CatalogueError(lines->Line(),
                        "masterpieceFloors must be an array of at least 4 floors (arrays of "
                        "masterpieces; a floor may be empty)");
         return;
     }
     std::map<std::string, int> keys;
-    Json out = Json::array();
     for (size_t f = 0; f < floors.size(); ++f) {
+        auto& out = compiled.masterpieceFloors.emplace_back();
         std::string floorWhere = "masterpieceFloors[" + std::to_string(f) + "]";
         if (!floors[f].is_array()) {
             CatalogueError(0, floorWhere + " must be an array of masterpieces");
             continue;
         }
-        Json infos = Json::array();
         for (size_t m = 0; m < floors[f].size(); ++m) {
             const Json& entry = floors[f][m];
             std::string where = floorWhere + "[" + std::to_string(m) + "]";
@@ -302,13 +291,13 @@ void Build::ReadMasterpieceFloors(const Json& floors) {
                                          "\" must be 1 to 64 letters, digits or \"-\"");
                 valid = false;
             }
-            if (xCount < 1 || xCount > MAX_TILES_A_SIDE || yCount < 1 ||
-                yCount > MAX_TILES_A_SIDE) {
+            if (xCount < 1 || xCount > Format::MAX_TILES_A_SIDE || yCount < 1 ||
+                yCount > Format::MAX_TILES_A_SIDE) {
                 CatalogueError(line, where + ": xCount and yCount must be 1 to " +
-                                         std::to_string(MAX_TILES_A_SIDE));
+                                         std::to_string(Format::MAX_TILES_A_SIDE));
                 valid = false;
             }
-            if (!IsSize(static_cast<int>(size)) || size != static_cast<int>(size)) {
+            if (!Format::IsSize(size)) {
                 CatalogueError(line, where + ".sizeType must be 5, 10, 15 or 20");
                 valid = false;
             }
@@ -331,19 +320,17 @@ void Build::ReadMasterpieceFloors(const Json& floors) {
                 continue;
             }
             AddNames(*picture, relative, uniqueKey);
-            std::string base = "Masterpiece/" + pictureName;
-            AddOutput(base + "a", picture->ColorTexture());
-            AddOutput(base + "b", picture->SolutionTexture());
-            infos.push_back({{"uniqueKey", uniqueKey},
-                             {"xCount", xCount},
-                             {"yCount", yCount},
-                             {"sizeType", size},
-                             {"colorSprite", base + "a"},
-                             {"mapSprite", base + "b"}});
+            CatalogueData::Masterpiece& info = out.emplace_back();
+            info.uniqueKey = uniqueKey;
+            info.xCount = static_cast<int>(xCount);
+            info.yCount = static_cast<int>(yCount);
+            info.sizeType = static_cast<int>(size);
+            info.colorSprite = Format::MasterpiecePicturePath(pictureName, true);
+            info.mapSprite = Format::MasterpiecePicturePath(pictureName, false);
+            AddOutput(info.colorSprite, picture->ColorTexture());
+            AddOutput(info.mapSprite, picture->SolutionTexture());
         }
-        out.push_back({{"bigStageInfos", infos}});
     }
-    compiled["masterpieceFloors"] = out;
 }
 
 void Build::ReadHowTo(const Json& howTo) {
@@ -359,7 +346,7 @@ void Build::ReadHowTo(const Json& howTo) {
     const PxlPicture* picture = LoadPicture(relative, line, "the tutorial");
     if (!picture)
         return;
-    if (picture->width != HOW_TO_SIZE || picture->height != HOW_TO_SIZE) {
+    if (picture->width != Format::HOW_TO_SIZE || picture->height != Format::HOW_TO_SIZE) {
         Error(Label(relative), picture->colorLine,
               "the picture is " + std::to_string(picture->width) + " x " +
                   std::to_string(picture->height) + ", the tutorial must be 5 x 5");
@@ -369,8 +356,8 @@ void Build::ReadHowTo(const Json& howTo) {
         Error(Label(relative), picture->colorLine, "the puzzle has no solution cells");
         return;
     }
-    AddOutput(HOW_TO_ASSET, picture->SolutionTexture());
-    compiled["howToTexture"] = HOW_TO_ASSET;
+    AddOutput(Format::HOW_TO_ASSET, picture->SolutionTexture());
+    compiled.howToTexture = Format::HOW_TO_ASSET;
 }
 
 // The pictures of one background folder in index order. A file not named by its index, a gap in
@@ -537,7 +524,7 @@ void Build::Write(const fs::path& assetsDir) {
     try {
         for (auto& [path, texture] : outputs)
             write(path + ".png", engine::Png::Encode(*texture));
-        writeText("catalogue.json", compiled.dump(-1, ' ', false, Json::error_handler_t::replace));
+        writeText(std::string(Format::ASSET) + ".json", compiled.ToJson());
         writeText("strings.json",
                   strings.ToJson().dump(-1, ' ', false, Json::error_handler_t::replace));
         // Pictures dropped from the content must not linger in the assets of earlier builds.

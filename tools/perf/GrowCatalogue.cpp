@@ -13,11 +13,20 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "game/catalogue/CatalogueData.h"
+#include "game/catalogue/CatalogueFormat.h"
+#include "game/catalogue/CatalogueReader.h"
+#include "game/catalogue/NormalNonogramController.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using Quillfen::Palomir::CatalogueData;
+using Quillfen::Palomir::CatalogueFormat;
+using Quillfen::Palomir::CatalogueReader;
 
 json ReadJson(const fs::path& path) {
     std::ifstream in(path);
@@ -44,16 +53,15 @@ std::string CopyPicture(const fs::path& assets, const std::string& assetPath, in
     return copyPath;
 }
 
-// The normal stage "S_key" has its pictures at NormalMap/S/keya and NormalMap/S/keyb.
 std::string CopyNormalStage(const fs::path& assets, const std::string& uniqueKey, int copy) {
-    const size_t split = uniqueKey.find('_');
-    if (split == std::string::npos)
-        throw std::runtime_error("normal stage without a size: " + uniqueKey);
-    const std::string folder = "NormalMap/" + uniqueKey.substr(0, split) + "/";
-    const std::string key = uniqueKey.substr(split + 1);
-    for (const char* picture : {"a", "b"}) {
-        fs::copy_file(assets / (folder + key + picture + ".png"),
-                      assets / (folder + CopyKey(key, copy) + picture + ".png"));
+    int size = 0;
+    const std::string key =
+        Quillfen::Palomir::NormalNonogramController::UniqueKeyDivideKeyAndSizeType(uniqueKey, size);
+    for (bool color : {true, false}) {
+        fs::copy_file(
+            assets / (CatalogueFormat::NormalPicturePath(size, key, color) + ".png"),
+            assets /
+                (CatalogueFormat::NormalPicturePath(size, CopyKey(key, copy), color) + ".png"));
     }
     return CopyKey(uniqueKey, copy);
 }
@@ -76,7 +84,13 @@ int main(int argc, char** argv) {
         if (fs::exists(target))
             throw std::runtime_error(target.string() + " exists already");
         fs::copy(source, target, fs::copy_options::recursive);
-        json catalogue = ReadJson(target / "catalogue.json");
+        std::ifstream in(target / "catalogue.json");
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        CatalogueReader::Reading reading = CatalogueReader::Read(text);
+        if (!reading.warnings.empty())
+            throw std::runtime_error("catalogue.json: " + reading.warnings.front());
+        CatalogueData& catalogue = reading.catalogue;
         json strings = ReadJson(target / "strings.json");
         std::map<std::string, json> nameRows;
         for (const json& row : strings)
@@ -92,12 +106,11 @@ int main(int argc, char** argv) {
             strings.push_back(row);
         };
 
-        for (json& floor : catalogue.at("normalFloors")) {
-            json& stages = floor.at("stageInfosUniqueKeys");
-            const json shipped = stages;
+        for (CatalogueData::NormalFloor& floor : catalogue.normalFloors) {
+            std::vector<std::string>& stages = floor.stageInfosUniqueKeys;
+            const std::vector<std::string> shipped = stages;
             for (int copy = 1; copy < factor; ++copy) {
-                for (const json& stage : shipped) {
-                    const std::string key = stage.get<std::string>();
+                for (const std::string& key : shipped) {
                     const std::string copyKey = CopyNormalStage(target, key, copy);
                     stages.push_back(copyKey);
                     addName(key, copyKey);
@@ -105,25 +118,25 @@ int main(int argc, char** argv) {
             }
             normalCount += static_cast<int>(stages.size());
         }
-        for (json& floor : catalogue.at("masterpieceFloors")) {
-            json& masterpieces = floor.at("bigStageInfos");
-            const json shipped = masterpieces;
+        for (auto& masterpieces : catalogue.masterpieceFloors) {
+            const auto shipped = masterpieces;
             for (int copy = 1; copy < factor; ++copy) {
-                for (json masterpiece : shipped) {
-                    const std::string key = masterpiece.at("uniqueKey").get<std::string>();
-                    masterpiece["uniqueKey"] = CopyKey(key, copy);
-                    for (const char* sprite : {"colorSprite", "mapSprite"}) {
-                        masterpiece[sprite] =
-                            CopyPicture(target, masterpiece.at(sprite).get<std::string>(), copy);
-                    }
-                    addName(key, CopyKey(key, copy));
+                for (CatalogueData::Masterpiece masterpiece : shipped) {
+                    const std::string key = masterpiece.uniqueKey;
+                    masterpiece.uniqueKey = CopyKey(key, copy);
+                    masterpiece.colorSprite = CopyPicture(target, masterpiece.colorSprite, copy);
+                    masterpiece.mapSprite = CopyPicture(target, masterpiece.mapSprite, copy);
+                    addName(key, masterpiece.uniqueKey);
                     masterpieces.push_back(masterpiece);
                 }
             }
             masterpieceCount += static_cast<int>(masterpieces.size());
         }
 
-        WriteJson(target / "catalogue.json", catalogue);
+        std::ofstream out(target / "catalogue.json", std::ios::trunc);
+        out << catalogue.ToJson();
+        if (!out)
+            throw std::runtime_error("cannot write catalogue.json");
         WriteJson(target / "strings.json", strings);
         std::printf("%s: %d normal stages, %d masterpieces\n", target.c_str(), normalCount,
                     masterpieceCount);

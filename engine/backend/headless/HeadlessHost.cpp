@@ -38,6 +38,7 @@ HeadlessHost::HeadlessHost(Options options_)
     if (options.frameSeconds <= 0) {
         throw std::invalid_argument("HeadlessHost: a frame must last longer than 0 s");
     }
+    CheckSize(options.display.x, options.display.y);
     MakeTarget(options.size);
     if (sdlFonts->HasFaces())
         Fonts::Install(sdlFonts);
@@ -124,6 +125,26 @@ void HeadlessHost::SaveScreenshot(const std::filesystem::path& path) const {
 
 void HeadlessHost::Resize(int width, int height) {
     MakeTarget({width, height});
+    windowed.reset();
+}
+
+void HeadlessHost::ToggleFullscreen() {
+    if (windowed) {
+        MakeTarget(*windowed);
+        windowed.reset();
+    } else {
+        const Vector2Int own = size;
+        MakeTarget(options.display);
+        windowed = own;
+    }
+}
+
+bool HeadlessHost::HostKey(KeyCode key, bool down) {
+    if (key != KeyCode::F11)
+        return false;
+    if (down)
+        ToggleFullscreen();
+    return true;
 }
 
 }  // namespace engine

@@ -8,10 +8,14 @@
 // Input coordinates are screenshot pixels: origin at the TOP left, y growing downwards. The host
 // turns them into the engine's lower-left origin as y' = screen height - y, so the pixel at row r
 // of a screenshot has its centre at y = r + 0.5.
+//
+// F11 does what it does in a window: the screen switches to the size of a display (`display`,
+// landscape by default) and back to the size it had.
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/IHost.h"
@@ -31,6 +35,8 @@ class HeadlessHost final : public IHost {
 public:
     struct Options {
         Vector2Int size{576, 1024};
+        // What full screen fills.
+        Vector2Int display{1920, 1080};
         double frameSeconds = 1.0 / 60;
         // Empty: the platform's default data folder.
         std::filesystem::path dataFolder;
@@ -63,9 +69,16 @@ public:
     void SaveScreenshot(const std::filesystem::path& path) const override;
 
     // A new screen size from the next frame on; cached uploads are made again. Throws
-    // std::invalid_argument for a size outside 1..Texture::MAX_SIZE.
+    // std::invalid_argument for a size outside 1..Texture::MAX_SIZE. Leaves full screen.
     void Resize(int width, int height) override;
     Vector2Int Size() const override { return size; }
+
+    // Between the screen's own size and the display's.
+    void ToggleFullscreen();
+    bool IsFullscreen() const { return windowed.has_value(); }
+
+protected:
+    bool HostKey(KeyCode key, bool down) override;
 
 private:
     void MakeTarget(Vector2Int newSize);
@@ -74,6 +87,8 @@ private:
     std::unique_ptr<Engine> engineInstance;
     Options options;
     Vector2Int size;
+    // The size to go back to, while full screen.
+    std::optional<Vector2Int> windowed;
     std::shared_ptr<SdlFonts> sdlFonts;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* softwareRenderer = nullptr;

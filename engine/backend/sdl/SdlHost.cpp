@@ -82,6 +82,35 @@ private:
     bool setHere;
 };
 
+// SDL falls back on its off-screen and dummy video drivers when no display answers, and the game
+// would then run in a window nobody sees, for ever; they are used only when SDL_VIDEODRIVER
+// names them. Wayland is left out when it has no way to find a compositor, as it would only
+// print libwayland's complaint about XDG_RUNTIME_DIR.
+void ChooseDisplayDrivers() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr)
+        return;
+    const bool noWayland =
+        std::getenv("WAYLAND_DISPLAY") == nullptr && std::getenv("XDG_RUNTIME_DIR") == nullptr;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view name = SDL_GetVideoDriver(i);
+        if (name == "offscreen" || name == "dummy" || name == "evdev" ||
+            (name == "wayland" && noWayland))
+            continue;
+        drivers += (drivers.empty() ? "" : ",") + std::string(name);
+    }
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
+}
+
+std::runtime_error NoDisplay() {
+    const std::string why =
+        std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr
+            ? "neither DISPLAY nor WAYLAND_DISPLAY is set"
+            : SDL_GetError();
+    return std::runtime_error("No display could be opened (" + why +
+                              "); --headless runs the game without one");
+}
+
 std::runtime_error SdlFailure(const std::string& what) {
     return std::runtime_error("SdlHost: " + what + ": " + SDL_GetError());
 }
@@ -99,10 +128,11 @@ SdlHost::SdlHost(Options options_)
     // SdlInput takes touches and the mouse each from their own events.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    ChooseDisplayDrivers();
     {
         NoComposeTable noComposeTable;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            throw SdlFailure("no display");
+            throw NoDisplay();
     }
     // The fonts are looked up while the window opens and the first frame is drawn, but not
     // before the video has started: SDL switches the C locale while it opens the input method,
@@ -236,6 +266,14 @@ void SdlHost::ToggleFullscreen() {
         UpdateScreenSize();
 }
 
+bool SdlHost::HostKey(KeyCode key, bool down) {
+    if (key != KeyCode::F11)
+        return false;
+    if (down)
+        ToggleFullscreen();
+    return true;
+}
+
 void SdlHost::SetPaused(bool value) {
     if (paused == value)
         return;
@@ -318,12 +356,17 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
                  engineInstance->screenSize);
 }
 
-void SdlHost::WaitWhileHidden() {
+bool SdlHost::WaitWhileHidden() {
+    if (!minimised)
+        return false;
     SDL_Event event;
-    while (minimised && !engineInstance->QuitRequested()) {
-        if (SDL_WaitEventTimeout(&event, 250))
-            HandleEvent(event);
-    }
+    if (SDL_WaitEventTimeout(&event, 250))
+        HandleEvent(event);
+    return true;
+}
+
+void SdlHost::ShowError(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 bool SdlHost::WaitForFrameDue(double limit) {

@@ -6,6 +6,10 @@
 // an event comes or the engine has a frame due; a frame whose drawing is the same as the one on
 // screen is neither drawn nor shown (FrameRecorder), unless the window lost its picture.
 //
+// A window needs a display: SDL's off-screen and dummy video drivers are taken only when
+// SDL_VIDEODRIVER names them, so without a display the host fails to start instead of running
+// unseen.
+//
 // The renderer is SDL's software renderer unless the SDL_RENDER_DRIVER environment variable
 // names another: with framebuffer acceleration off it shows the first frame soonest and keeps
 // OpenGL out of the process, and it draws exactly what the headless host draws.
@@ -13,7 +17,8 @@
 // The window's events: closing it asks the engine to quit; minimising it pauses the application
 // (Engine::Pause(true)) until it is restored; losing the focus cancels the pointers and keys
 // held; a new size becomes Engine::screenSize, and the canvases re-fit in the next frame. F11
-// switches between the window and the whole display; the game never sees that key.
+// switches between the window and the whole display, from the keyboard as from Key(); the game
+// never sees that key.
 //
 // The window asks for high-density drawing: Engine::screenSize, screenshots, Size() and
 // Resize() are in drawable pixels, and pointer positions are scaled from window coordinates to
@@ -63,7 +68,8 @@ public:
     };
 
     // Throws std::invalid_argument for a bad size, std::runtime_error when there is no display
-    // or no window or renderer can be made.
+    // (its message names --headless, the way to run without one) or no window or renderer can be
+    // made.
     explicit SdlHost(Options options);
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
@@ -74,9 +80,10 @@ public:
     // Handles the window's events, then runs and shows one frame per call, each as long as the
     // real time since the previous one.
     void Step(int frames = 1) override;
-    // While the window is minimised, sleeps until an event comes instead of drawing frames
-    // nobody sees; returns at once otherwise.
-    void WaitWhileHidden();
+    // While the window is minimised, sleeps until an event comes or a quarter of a second has
+    // passed, instead of drawing frames nobody sees, and returns true; the caller looks at what
+    // else it waits for and asks again. Returns false at once while the window shows.
+    bool WaitWhileHidden();
     // Sleeps, at most `limit` seconds, until an event comes or the engine's next frame is due
     // (Engine::NextFrameDue), and tells whether a frame is due now. One is at the latest
     // IDLE_FRAME_LIMIT after the last, whatever the engine says. The time slept passes on the
@@ -94,12 +101,19 @@ public:
     void Resize(int width, int height) override;
     Vector2Int Size() const override { return engineInstance->screenSize; }
 
+    // A message box for a run that cannot go on, with no window of its own; where there is no
+    // display it shows nothing.
+    static void ShowError(const std::string& title, const std::string& message);
+
     // Between the window and the whole display (the desktop's mode, not a change of mode).
     void ToggleFullscreen();
     bool IsFullscreen() const;
 
     // Whether the renderer itself waits for the display.
     bool HasVsync() const { return vsync; }
+
+protected:
+    bool HostKey(KeyCode key, bool down) override;
 
 private:
     void HandleEvent(const SDL_Event& event);

@@ -95,7 +95,17 @@ void SdlRenderer::Clear(Color color) {
 void SdlRenderer::FillRect(const Rect& dst, Color color) {
     if (ClippedAway())
         return;
-    const IntRect r = ToScreen(dst);
+    IntRect r = ToScreen(dst);
+    // A fill thinner than a pixel (a grid line on a small screen) covers the pixel its middle
+    // lies in, rather than vanishing wherever its edges round to the same pixel edge.
+    if (r.w == 0 && dst.width > 0) {
+        r.x = static_cast<int>(std::floor(dst.center().x));
+        r.w = 1;
+    }
+    if (r.h == 0 && dst.height > 0) {
+        r.y = OutputSize().y - 1 - static_cast<int>(std::floor(dst.center().y));
+        r.h = 1;
+    }
     if (r.w <= 0 || r.h <= 0)
         return;
     const Color32 c = Color32::From(color);

@@ -116,39 +116,33 @@ void WebHost::RunFrame(double seconds) {
 void WebHost::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         const double now = Now();
-        const double seconds =
+        double seconds =
             driven || lastFrame == 0 ? DRIVEN_FRAME_SECONDS : std::max(0.0, now - lastFrame);
+        if (idled && !driven) {
+            // Nothing was due while the loop idled, as if frames had run that changed nothing;
+            // the frame that ends the wait is an ordinary one.
+            const double idle = std::max(0.0, seconds - DRIVEN_FRAME_SECONDS);
+            engineInstance->clock.Skip(idle);
+            seconds -= idle;
+        }
+        idled = false;
         lastFrame = now;
         RunFrame(seconds);
     }
 }
 
-void WebHost::Tick() {
+bool WebHost::FrameDue() {
     if (driven || hidden)
-        return;
-    if (lastFrame == 0) {
-        Step();
-        return;
-    }
-    const double now = Now();
-    const double since = now - lastFrame;
+        return false;
+    if (lastFrame == 0)
+        return true;
     const double due = std::min(engineInstance->NextFrameDue(), IDLE_FRAME_LIMIT);
     // Half a refresh early is on time: the page's loop comes once per refresh.
-    if (since < due - 0.5 / 60) {
+    if (Now() - lastFrame < due - 0.5 / 60) {
         idled = true;
-        return;
+        return false;
     }
-    lastFrame = now;
-    double seconds = since;
-    if (idled) {
-        // Nothing was due while the loop idled, as if frames had run that changed nothing; the
-        // frame that ends the wait is an ordinary one.
-        idled = false;
-        const double idle = std::max(0.0, since - 1.0 / 60);
-        engineInstance->clock.Skip(idle);
-        seconds -= idle;
-    }
-    RunFrame(seconds);
+    return true;
 }
 
 std::shared_ptr<Texture> WebHost::Screenshot() const {

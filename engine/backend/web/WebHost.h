@@ -1,5 +1,5 @@
-// Runs the engine on a web page. The browser drives the frames: the page's loop calls Tick once
-// per display refresh, and a frame runs only when the engine has one due (never a blocking wait).
+// Runs the engine on a web page. The browser drives the frames: the page's loop asks FrameDue once
+// per display refresh and runs a frame only when the engine has one due (never a blocking wait).
 // Drawing goes through the same software renderer as the other hosts onto a surface of the
 // canvas's size in device pixels, and CanvasPresenter puts what changed onto the canvas; text
 // comes from the bundled faces, input from the page's touch, mouse and key events through
@@ -59,10 +59,13 @@ public:
     static WebHost* Current();
 
     Engine& engine() override { return *engineInstance; }
-    // Whole frames: each as long as the real time since the last one, or 1/60 s once driven.
+    // Whole frames: each as long as the real time since the last one (less the time the loop
+    // idled with nothing due, which passes on the clock as frames that changed nothing), or
+    // 1/60 s once driven.
     void Step(int frames = 1) override;
-    // Called by the page's loop at every display refresh: a frame when one is due.
-    void Tick();
+    // Asked by the page's loop at every display refresh: whether a frame is due now. Never while
+    // the page is hidden or the driver steers.
+    bool FrameDue();
     // From now on frames run only through Step (the page's driver).
     void Drive() { driven = true; }
 
@@ -94,7 +97,7 @@ private:
     std::unique_ptr<FrameRecorder> recorder;
     SdlInput input;
     double lastFrame = 0;
-    // The loop came without a frame due since the last frame.
+    // The loop came and found no frame due since the last frame.
     bool idled = false;
     bool driven = false;
     bool hidden = false;

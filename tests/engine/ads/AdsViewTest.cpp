@@ -94,11 +94,17 @@ TEST_F(AdsViewTest, TheBannerIsDrawnAcrossTheBottomOfTheSafeArea) {
         ASSERT_TRUE(view->banner()->activeSelf());
 
         const Color32 panel = Color32::From(view->banner()->GetComponent<engine::Image>()->color);
-        const float height = AdsView::BANNER_HEIGHT * AdsView::UnitFor(c.screen);
+        const float unit = AdsView::UnitFor(c.screen);
+        const float height = AdsView::BANNER_HEIGHT * unit;
         const float middle = c.safeBottom + height / 2;
-        EXPECT_TRUE(Near(panel, PixelAt({2, middle}))) << "the left end";
-        EXPECT_TRUE(Near(panel, PixelAt({c.screen.x - 3.0f, middle}))) << "the right end";
-        EXPECT_EQ(255, PixelAt({2, c.safeBottom + height + 2}).b) << "the game above";
+        // As wide as the portrait layout, at the centre of a wider screen.
+        const float left = (c.screen.x - 576 * unit) / 2;
+        EXPECT_TRUE(Near(panel, PixelAt({left + 2, middle}))) << "the left end";
+        EXPECT_TRUE(Near(panel, PixelAt({c.screen.x - left - 3, middle}))) << "the right end";
+        if (left > 0) {
+            EXPECT_EQ(255, PixelAt({left - 3, middle}).b) << "the game beside";
+        }
+        EXPECT_EQ(255, PixelAt({left + 2, c.safeBottom + height + 2}).b) << "the game above";
         if (c.safeBottom > 0) {
             EXPECT_EQ(255, PixelAt({2, c.safeBottom / 2}).b) << "the game below";
         }

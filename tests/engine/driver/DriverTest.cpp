@@ -126,6 +126,26 @@ TEST_F(DriverTest, APathPrefersAnActiveObjectAmongNamesakes) {
     EXPECT_EQ(Object("Canvas/Twin/Inner"), second->GetChild(0));
 }
 
+TEST_F(DriverTest, APathMayStartAtAnyObject) {
+    GameObject* panel = GameObject::Create("Panel", Object("Canvas/Button"));
+    GameObject* close = GameObject::Create("Close", panel);
+    // A second panel deeper down, with a close button of its own.
+    GameObject* deepPanel = GameObject::Create("Panel", Object("Canvas/Button/Label"));
+    GameObject* deepClose = GameObject::Create("Close", deepPanel);
+
+    EXPECT_EQ(Object("Button/Label"), Object("Canvas/Button/Label"));
+    EXPECT_EQ(Object("Button/Panel/Close"), close);
+    EXPECT_EQ(Object("Panel/Close"), close) << "the shallowest first";
+    EXPECT_EQ(Ask("find Label/Panel/Close")["path"], "Canvas/Button/Label/Panel/Close");
+    // An active object anywhere goes before a hidden one nearer the root.
+    panel->SetActive(false);
+    EXPECT_EQ(Object("Panel/Close"), deepClose);
+    deepPanel->SetActive(false);
+    EXPECT_EQ(Object("Panel/Close"), close) << "with none active, the shallowest hidden one";
+    EXPECT_EQ(Object("Panel/Nothing"), nullptr);
+    EXPECT_EQ(Object("Close/Panel"), nullptr) << "later names go down, never up";
+}
+
 TEST_F(DriverTest, TapClicksTheButtonInTheNextFrame) {
     const int64_t before = Frame();
     const Json tap = Ask("tap Canvas/Button");
@@ -156,11 +176,14 @@ TEST_F(DriverTest, TapSaysWhatCoversTheObject) {
 TEST_F(DriverTest, TapRefusesWhatCannotBeTapped) {
     Object("Canvas/Title")->SetActive(false);
     Object("Canvas/Picture")->transform().anchoredPosition = {0, 5000};
+    // A button that grows in from nothing cannot be seen, nor tapped, at its start.
+    Object("Canvas/Button")->transform().localScale = {0, 0, 0};
     const struct {
         const char* command;
         const char* error;
     } cases[] = {{"tap Canvas/Title", "not active"},
                  {"tap Canvas/Picture", "off the screen"},
+                 {"tap Canvas/Button", "no area"},
                  {"tap Canvas/Nothing", "no object"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -204,6 +227,26 @@ TEST_F(DriverTest, KeysReachKeysDownInTheNextFrame) {
     Ask("frames 1");
     EXPECT_TRUE(escapeDown);
     EXPECT_FALSE(host.engine().input.GetKey(KeyCode::Escape));
+}
+
+TEST_F(DriverTest, KeyF11SwitchesFullScreenAsTheKeyDoesAndTheGameNeverSeesIt) {
+    bool sawF11 = false;
+    GameObject::Create("Probe")->AddComponent<Probe>()->update = [&] {
+        const Input& input = host.engine().input;
+        sawF11 = sawF11 || input.GetKey(KeyCode::F11) || input.GetKeyDown(KeyCode::F11);
+    };
+    const Json before = Ask("find Button")["rect"];
+    EXPECT_TRUE(Ask("key F11")["ok"]);
+    EXPECT_TRUE(host.IsFullscreen());
+    EXPECT_EQ(Ask("frames 1")["ok"], true);
+    EXPECT_EQ(host.Size(), HeadlessHost::Options{}.display);
+    EXPECT_NE(Ask("find Button")["rect"], before) << "the interface fits the display";
+    Ask("key f11");
+    Ask("frames 1");
+    EXPECT_FALSE(host.IsFullscreen());
+    EXPECT_EQ(host.Size(), (Vector2Int{540, 960}));
+    EXPECT_EQ(Ask("find Button")["rect"], before);
+    EXPECT_FALSE(sawF11);
 }
 
 TEST_F(DriverTest, OnlyFramesAndWaitMoveTime) {

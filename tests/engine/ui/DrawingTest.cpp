@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/Fonts.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -62,6 +64,46 @@ TEST_F(DrawingTest, FilledImagesShowTheirPartFromTheChosenEdge) {
     }
     image->fillAmount = 0;
     EXPECT_TRUE(Draw().empty());
+}
+
+TEST_F(DrawingTest, TiledImagesRepeatFromATileAtTheCentreCutByTheRectangle) {
+    auto* image = MakeImage("wall", nullptr, {0, 0, 200, 100})->GetComponent<Image>();
+    image->sprite = engine::Sprite::Create(engine::Texture::Create(8, 4));
+    image->type = Image::Type::Tiled;
+    struct Case {
+        const char* name;
+        engine::Vector2 tile;
+        std::vector<Rect> tiles;
+    };
+    const Case cases[] = {
+        {"three across, the middle one centred",
+         {80, 100},
+         {{-20, 0, 80, 100}, {60, 0, 80, 100}, {140, 0, 80, 100}}},
+        {"one tile just as large", {200, 100}, {{0, 0, 200, 100}}},
+        {"the centred tile cut on both sides",
+         {100, 100},
+         {{-50, 0, 100, 100}, {50, 0, 100, 100}, {150, 0, 100, 100}}},
+        {"a tile larger than the rectangle", {300, 150}, {{-50, -25, 300, 150}}},
+        {"three rows of one", {200, 60}, {{0, -40, 200, 60}, {0, 20, 200, 60}, {0, 80, 200, 60}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        image->tileSize = c.tile;
+        const auto calls = Draw();
+        ASSERT_EQ(c.tiles.size() + 2, calls.size());
+        EXPECT_EQ("PushClip", calls.front().what);
+        EXPECT_EQ((Rect{0, 0, 200, 100}), calls.front().rect);
+        for (size_t i = 0; i < c.tiles.size(); ++i) {
+            EXPECT_EQ("Texture", calls[i + 1].what);
+            EXPECT_EQ(c.tiles[i], calls[i + 1].rect);
+            EXPECT_EQ((Rect{0, 0, 8, 4}), calls[i + 1].src) << "every tile is the whole sprite";
+        }
+        EXPECT_EQ("PopClip", calls.back().what);
+    }
+    image->tileSize = {};
+    const auto simple = Draw();
+    ASSERT_EQ(1u, simple.size()) << "without a tile size it is drawn simple";
+    EXPECT_EQ((Rect{0, 0, 200, 100}), simple[0].rect);
 }
 
 TEST_F(DrawingTest, PreserveAspectCentresTheSpriteAndNoSpriteDrawsAPlainRectangle) {

@@ -39,6 +39,9 @@ TEST_F(EventSystemTest, RaycastFindsTheTopmostTargetInDrawingOrder) {
     GameObject* disabled = MakeImage("disabled", front, {20, 20, 30, 30});
     disabled->GetComponent<engine::Image>()->SetEnabled(false);
     MakeRect("bare", front, {0, 0, 300, 300});  // no graphic: never a target
+    // A button that grows in from nothing: its rectangle at scale 0 is a point at its centre.
+    GameObject* shrunk = MakeImage("shrunk", nullptr, {320, 320, 40, 40});
+    shrunk->transform().localScale = {0, 0, 0};
 
     struct Case {
         const char* name;
@@ -53,6 +56,7 @@ TEST_F(EventSystemTest, RaycastFindsTheTopmostTargetInDrawingOrder) {
         {"an inactive object is skipped", {260, 260}, front},
         {"a graphic with raycastTarget off lets the pointer through", {120, 120}, front},
         {"nothing under the pointer", {400, 400}, nullptr},
+        {"a graphic scaled to nothing is not hit at its centre", {340, 340}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

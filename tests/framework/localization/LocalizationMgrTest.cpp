@@ -106,16 +106,63 @@ TEST_F(LocalizationMgrTest, ALaterRunKeepsTheStoredLanguageWhateverTheDeviceSays
     EXPECT_EQ(23, PlayerPrefs::GetInt(KEY, -1));
 }
 
-TEST_F(LocalizationMgrTest, AStoredLanguageWithoutTextsIsKeptAndShowsKeys) {
-    for (int stored : {22, 14, 0, 9999}) {
+// Japanese (the developers' key 3), a language the table has no column for, and numbers that are
+// no language at all: the choice stays stored, one warning names it, and the texts are English.
+TEST_F(LocalizationMgrTest, AStoredLanguageWithoutTextsIsKeptWithAWarningAndShowsEnglish) {
+    for (int stored : {22, 14, 0, -1, 999, 9999}) {
         SCOPED_TRACE(stored);
         PlayerPrefs::SetInt(KEY, stored);
         Restart();
         announced.clear();
+        testing_support::LogCapture log;
         LocalizationMgr& mgr = Start();
         EXPECT_EQ(stored, static_cast<int>(mgr.CurrentLanguage()));
-        EXPECT_EQ("noHint", mgr.GetString("noHint"));
+        EXPECT_EQ("No hints left.", mgr.GetString("noHint"));
+        EXPECT_EQ("Not ready.", mgr.GetString("ad_loading"));
         EXPECT_TRUE(announced.empty());
+        EXPECT_EQ(stored, PlayerPrefs::GetInt(KEY, 42));
+        EXPECT_EQ(1, log.Count(engine::LogLevel::Warning));
+        EXPECT_TRUE(log.Contains("saved language " + std::to_string(stored) + " "));
+        EXPECT_TRUE(log.Contains("English"));
+    }
+    for (int stored : {10, 23}) {
+        SCOPED_TRACE(stored);
+        PlayerPrefs::SetInt(KEY, stored);
+        Restart();
+        testing_support::LogCapture log;
+        Start();
+        EXPECT_TRUE(log.lines.empty()) << "a language with texts is not worth a word";
+    }
+}
+
+TEST_F(LocalizationMgrTest, AMissingTextFallsBackToEnglishThenToTheKey) {
+    WriteTable(R"([
+      {"key": "both", "english": "Both", "korean": "둘 다", "japanese": "両方"},
+      {"key": "english", "english": "English only", "korean": "", "japanese": ""},
+      {"key": "korean", "english": "", "korean": "한국어만", "japanese": "日本語"},
+      {"key": "neither", "english": "", "korean": "", "japanese": "日本語だけ"}
+    ])");
+    Restart();
+    LocalizationMgr& mgr = Start();
+    struct Case {
+        SystemLanguage language;
+        const char* both;
+        const char* english;
+        const char* korean;
+    };
+    const Case cases[] = {
+        {SystemLanguage::English, "Both", "English only", "korean"},
+        {SystemLanguage::Korean, "둘 다", "English only", "한국어만"},
+        {SystemLanguage::Japanese, "Both", "English only", "korean"},
+        {static_cast<SystemLanguage>(999), "Both", "English only", "korean"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.language));
+        mgr.ChangeLanguage(c.language);
+        EXPECT_EQ(c.both, mgr.GetString("both"));
+        EXPECT_EQ(c.english, mgr.GetString("english"));
+        EXPECT_EQ(c.korean, mgr.GetString("korean"));
+        EXPECT_EQ("neither", mgr.GetString("neither"));
     }
 }
 
@@ -147,7 +194,7 @@ TEST_F(LocalizationMgrTest, ChangingLanguageStoresItAnnouncesItAndSwitchesTheTex
     };
     const Case cases[] = {
         {SystemLanguage::Korean, "남은 힌트가 없습니다."},
-        {SystemLanguage::Japanese, "noHint"},  // the japanese column is never loaded
+        {SystemLanguage::Japanese, "No hints left."},  // no japanese column: English
         {SystemLanguage::English, "No hints left."},
     };
     for (const Case& c : cases) {
@@ -222,7 +269,7 @@ TEST_F(LocalizationMgrTest, BadRowsAreSkippedAndTheGoodOnesStillServe) {
     EXPECT_TRUE(log.Contains("\"noHint\" more than once"));
 
     mgr.ChangeLanguage(SystemLanguage::Korean);
-    EXPECT_EQ("noHint", mgr.GetString("noHint"));
+    EXPECT_EQ("No hints left.", mgr.GetString("noHint")) << "no Korean text: the English one";
     EXPECT_EQ("준비 중입니다.", mgr.GetString("ad_loading"));
 }
 

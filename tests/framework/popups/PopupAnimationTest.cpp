@@ -175,6 +175,35 @@ TEST_F(PopupAnimationTest, ANewAnimationDisposesTheLastOne) {
     EXPECT_EQ(0, opened);
 }
 
+// An opener that keeps its animation and opens the popup with it again: giving the popup the
+// animation that it already holds must not dispose it, or the next animated closing waits for
+// ever with the popup on screen.
+TEST_F(PopupAnimationTest, OpeningAgainWithTheSameAnimationStillCloses) {
+    const std::vector<std::pair<const char*, std::shared_ptr<Quillfen::Popups::IPopupAnimation>>>
+        cases = {{"move", std::make_shared<MoveTweenPopupAnimation>(Dir::LeftToCenter)},
+                 {"scale", std::make_shared<ScaleTweenPopupAnimation>()}};
+    for (const auto& [name, animation] : cases) {
+        SCOPED_TRACE(name);
+        results.clear();
+        opened = 0;
+        animation->OnAnimationStart.Add([this] { ++opened; });
+        popups->EnterWithAnimation("Option", animation, {Recorder("first")});
+        Frames(31);
+        popups->ExitWithAnimation("Option", {std::string("list")});
+        Frames(31);
+        ASSERT_EQ((Results{"first:list"}), results);
+
+        popups->EnterWithAnimation("Option", animation, {Recorder("second")});
+        Frames(31);
+        EXPECT_EQ(2, opened) << "the opener's own listeners stay with the animation";
+        popups->ExitWithAnimation("Option", {std::string("replay")});
+        Frames(31);
+        EXPECT_FALSE(popup->IsShowing());
+        EXPECT_EQ((Results{"first:list", "second:replay"}), results);
+        EXPECT_EQ(animation.get(), popup->PopupAnimation());
+    }
+}
+
 // Each closing reports its own result, even when an earlier animated closing of the same popup
 // left its animation behind.
 TEST_F(PopupAnimationTest, EveryAnimatedClosingReportsItsOwnResult) {

@@ -16,6 +16,7 @@
 #include "framework/singletons/InstantiateObjectFactory.h"
 #include "framework/singletons/MonoObjPool.h"
 #include "framework/singletons/ObjPoolData.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -70,6 +71,31 @@ TEST(ObjectPool, MakesObjectsOnlyWhenNoneIsWaitingAndKeepsWhatItIsGiven) {
     pool.Push(&stranger);
     EXPECT_EQ(pool.Pop(), &stranger);
     EXPECT_EQ(made, 1);
+}
+
+// A second push of one object would have two later Pops lend it to two users.
+TEST(ObjectPool, ASecondPushOfAWaitingObjectIsRefusedWithAWarning) {
+    testing_support::LogCapture log;
+    ObjectPool<Item> pool(std::make_unique<DefaultObjectFactory<Item>>(), PoolData{});
+    Item* a = pool.Pop();
+    Item* b = pool.Pop();
+    pool.Push(a);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+
+    pool.Push(a);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("already waiting"));
+
+    pool.Push(b);
+    pool.Push(b);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
+    Item* first = pool.Pop();
+    Item* second = pool.Pop();
+    Item* third = pool.Pop();
+    EXPECT_EQ(first, b);
+    EXPECT_EQ(second, a);
+    EXPECT_NE(third, a);
+    EXPECT_NE(third, b);
 }
 
 TEST(ObjectPool, AFactoryThatFailsOrMakesNothingReachesTheCaller) {
@@ -141,6 +167,22 @@ TEST_F(ScenePoolTest, PushMovesTheObjectBackUnderTheParentWithItsLocalPlacementA
     EXPECT_EQ(cross->parent(), board);
     EXPECT_EQ(cross->transform().anchoredPosition, (Vector2{7, 8}));
     EXPECT_FALSE(cross->activeSelf());
+}
+
+TEST_F(ScenePoolTest, ASecondPushLeavesTheWaitingObjectAsItIsAndLendsItOnce) {
+    testing_support::LogCapture log;
+    GameObjPool pool(CrossFactory(), ObjPoolData(board, 0));
+    GameObject* cross = pool.Pop();
+    pool.Push(cross);
+    GameObject* elsewhere = GameObject::Create("Elsewhere");
+    cross->SetParent(elsewhere, false);
+
+    pool.Push(cross);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_EQ(cross->parent(), elsewhere) << "the refused push changes nothing";
+    EXPECT_EQ(pool.Pop(), cross);
+    EXPECT_NE(pool.Pop(), cross);
+    EXPECT_EQ(made, 2);
 }
 
 TEST_F(ScenePoolTest, DisposeAllDestroysWaitingAndLentObjectsAndThePoolGoesOn) {

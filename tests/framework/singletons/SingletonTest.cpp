@@ -36,6 +36,66 @@ private:
     CopyableMgr() = default;
 };
 
+class ArgumentsMgr : public Singleton<ArgumentsMgr> {
+public:
+    ArgumentsMgr(int, const std::string&, std::string&) {}
+
+private:
+    friend class Singleton<ArgumentsMgr>;
+    ArgumentsMgr() = default;
+};
+
+class MovingMgr : public Singleton<MovingMgr> {
+public:
+    MovingMgr(std::string&&, int&&) {}
+
+private:
+    friend class Singleton<MovingMgr>;
+    MovingMgr() = default;
+};
+
+class ExplicitMgr : public Singleton<ExplicitMgr> {
+public:
+    explicit ExplicitMgr(double) {}
+
+private:
+    friend class Singleton<ExplicitMgr>;
+    ExplicitMgr() = default;
+};
+
+// The key cannot be named from outside, but `KeyMgr({})` builds one all the same.
+class KeyMgr : public Singleton<KeyMgr> {
+    struct Key {};
+
+public:
+    explicit KeyMgr(Key) {}
+
+private:
+    friend class Singleton<KeyMgr>;
+    KeyMgr() = default;
+};
+
+class TemplateMgr : public Singleton<TemplateMgr> {
+public:
+    template <typename... A>
+    explicit TemplateMgr(A&&...) {}
+
+private:
+    friend class Singleton<TemplateMgr>;
+    TemplateMgr() = default;
+};
+
+// Constructors with arguments that only the class itself may call are fine.
+class PrivateArgumentsMgr : public Singleton<PrivateArgumentsMgr> {
+public:
+    int value = 0;
+
+private:
+    friend class Singleton<PrivateArgumentsMgr>;
+    PrivateArgumentsMgr() : PrivateArgumentsMgr(5) {}
+    explicit PrivateArgumentsMgr(int v) : value(v) {}
+};
+
 }  // namespace SingletonProbe
 
 namespace {
@@ -50,6 +110,11 @@ TEST(Singleton, FirstReadMakesTheOneInstanceThatLaterReadsReturn) {
     EXPECT_EQ(&SealedMgr::Instance(), &first);
     EXPECT_EQ(SealedMgr::Instance().value, 7);
     EXPECT_EQ(SealedMgr::constructed, 1);
+}
+
+TEST(Singleton, PrivateConstructorsWithArgumentsAreAccepted) {
+    engine::Engine run;
+    EXPECT_EQ(SingletonProbe::PrivateArgumentsMgr::Instance().value, 5);
 }
 
 TEST(Singleton, AnInstanceMadeDuringAnEngineRunEndsWithIt) {
@@ -71,6 +136,11 @@ TEST(Singleton, EveryReadOfAClassWithAPublicConstructorThrowsNamingIt) {
     const Case cases[] = {
         {"OpenMgr", [] { SingletonProbe::OpenMgr::Instance(); }},
         {"CopyableMgr", [] { SingletonProbe::CopyableMgr::Instance(); }},
+        {"ArgumentsMgr", [] { SingletonProbe::ArgumentsMgr::Instance(); }},
+        {"MovingMgr", [] { SingletonProbe::MovingMgr::Instance(); }},
+        {"ExplicitMgr", [] { SingletonProbe::ExplicitMgr::Instance(); }},
+        {"KeyMgr", [] { SingletonProbe::KeyMgr::Instance(); }},
+        {"TemplateMgr", [] { SingletonProbe::TemplateMgr::Instance(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

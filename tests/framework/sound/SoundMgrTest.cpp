@@ -330,6 +330,50 @@ TEST_F(SoundMgrTest, CrossFadeFadesLinearlyAndStopsTheOldTrackAfterTheDuration) 
     EXPECT_FALSE(Bgm2().isPlaying());
 }
 
+// A second fade half way through the first: the first gives way, and the second goes on from the
+// volumes that it left, so no player jumps and the first's end cannot stop what the second fades.
+TEST_F(SoundMgrTest, ACrossFadeDuringAnotherTakesOverFromTheVolumesAsTheyAre) {
+    SoundMgr::Sound bgm = Track("bgm");
+    SoundMgr::Sound other = Track("other");
+    SoundMgr::Sound third = Track("third");
+    Mgr().PlayMusic(bgm, true);
+    Frames(1);
+    Mgr().PlayCrossFadeMusic(other, 2);
+    Seconds(1);
+    ASSERT_NEAR(Bgm2().volume(), 0.5, 0.01);
+    ASSERT_NEAR(Bgm1().volume(), 0.5, 0.01);
+    recorder->Clear();
+
+    Mgr().PlayCrossFadeMusic(third, 2);
+    ASSERT_EQ(Bgm1().clip()->name(), "third");
+    EXPECT_TRUE(Bgm1().isPlaying());
+    for (double at : {0.5, 1.0, 1.5}) {
+        SCOPED_TRACE(at);
+        Seconds(0.5);
+        EXPECT_NEAR(Bgm1().volume(), 0.5 + 0.5 * at / 2, 0.01);
+        EXPECT_NEAR(Bgm2().volume(), 0.5 * (1 - at / 2), 0.01);
+        EXPECT_TRUE(Bgm1().isPlaying());
+        EXPECT_TRUE(Bgm2().isPlaying()) << "still fading out";
+    }
+    Seconds(0.5);
+    Frames(2);
+    EXPECT_EQ(Bgm1().volume(), 1.0f);
+    EXPECT_EQ(Bgm2().volume(), 0.0f);
+    EXPECT_TRUE(Bgm1().isPlaying());
+    EXPECT_FALSE(Bgm2().isPlaying());
+
+    float last = 1;
+    for (const auto& e : recorder->Of(Kind::Volume, &Bgm2())) {
+        EXPECT_LE(e.volume, last) << "the track fading out never comes back up";
+        last = e.volume;
+    }
+    last = 0;
+    for (const auto& e : recorder->Of(Kind::Volume, &Bgm1())) {
+        EXPECT_GE(e.volume, last);
+        last = e.volume;
+    }
+}
+
 TEST_F(SoundMgrTest, CrossFadeWhilePausedResumesBothPlayers) {
     SoundMgr::Sound bgm = Track("bgm");
     SoundMgr::Sound other = Track("other");

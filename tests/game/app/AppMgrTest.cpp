@@ -116,7 +116,10 @@ TEST_F(AppMgrTest, NumberKeysChooseTheLanguageOnce) {
     EXPECT_EQ(told, std::vector<Language>{Language::Korean});
     EXPECT_EQ(texts->CurrentLanguage(), Language::Korean);
     PressKey(KeyCode::Alpha3);
+    const std::string japanese = texts->GetString("noHint");
     PressKey(KeyCode::Alpha1);
+    EXPECT_NE(japanese, "noHint");
+    EXPECT_EQ(japanese, texts->GetString("noHint")) << "Japanese shows the English texts";
     EXPECT_EQ(told,
               (std::vector<Language>{Language::Korean, Language::Japanese, Language::English}));
     Localization::LocalizationMgr::OnLanguageChanged.Remove(id);

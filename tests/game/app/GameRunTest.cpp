@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "framework/sound/SoundMgr.h"
 #include "game/catalogue/NonogramMgr.h"
 #include "game/scenes/SceneNames.h"
 #include "nonogram/GameController.h"
@@ -50,6 +51,22 @@ TEST_F(GameRunTest, TheLoadingSceneMovesOnToTheMenuWithItsTitleScreen) {
     ASSERT_NE(Engine().Find("Main"), nullptr);
     // The managers made by the loading scene live on in the persistent scene.
     EXPECT_EQ(NonogramMgr::Instance()->gameObject()->scene(), &Engine().PersistentScene());
+}
+
+TEST_F(GameRunTest, TheLoadingSceneGivesEverySoundItsClipWithNoCopyPlaying) {
+    ASSERT_NO_FATAL_FAILURE(BootToMain());
+    SoundMgr* sound = SoundMgr::Instance();
+    ASSERT_NE(sound, nullptr);
+    const std::pair<const char*, SoundMgr::Sound*> records[] = {{"bgm", &sound->bgm},
+                                                                {"button", &sound->button},
+                                                                {"wrong", &sound->wrong},
+                                                                {"clear", &sound->clear},
+                                                                {"fail", &sound->fail}};
+    for (const auto& [name, record] : records) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(record->clip, nullptr);
+        EXPECT_EQ(record->simultaneousPlayCount, 0);
+    }
 }
 
 TEST_F(GameRunTest, QuittingWhileAPuzzleRunsSavesItAsTheListWould) {

@@ -9,6 +9,7 @@
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/audio/Audio.h"
+#include "engine/backend/Launcher.h"
 #include "framework/screens/ScreenController.h"
 #include "game/scenes/LoadingScene.h"
 #include "game/scenes/MainScene.h"
@@ -65,11 +66,14 @@ void MenuFixture::Start() {
     options.dataFolder = dataFolder.Path();
     options.size = size;
     host = std::make_unique<engine::HeadlessHost>(options);
-    engine::Engine& engine = host->engine();
-    engine.RegisterScene(SceneNames::LOADING, LoadingScene::Build);
-    engine.RegisterScene(SceneNames::MAIN, MainScene::Build);
-    engine.RegisterScene(SceneNames::PLAY, [](engine::Scene&) {});
-    engine.LoadScene(SceneNames::LOADING);
+    // As every host starts a game, so the toasts show; the play scene is left empty.
+    engine::Launcher::Prepare(*host,
+                              {"Palomir", "test", [](engine::Engine& engine) {
+                                   engine.RegisterScene(SceneNames::LOADING, LoadingScene::Build);
+                                   engine.RegisterScene(SceneNames::MAIN, MainScene::Build);
+                                   engine.RegisterScene(SceneNames::PLAY, [](engine::Scene&) {});
+                                   engine.LoadScene(SceneNames::LOADING);
+                               }});
     for (int i = 0; i < 10 && SceneName() != SceneNames::MAIN; ++i)
         Frames();
     ASSERT_EQ(SceneNames::MAIN, SceneName());

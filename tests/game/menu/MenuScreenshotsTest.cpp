@@ -3,6 +3,7 @@
 // it leaves a picture of each there for a person to look at.
 #include <gtest/gtest.h>
 
+#include "engine/device/ToastView.h"
 #include "framework/darkmode/DarkMode.h"
 #include "framework/localization/LocalizationMgr.h"
 #include "nonogram/NonogramProgressSaveController.h"
@@ -49,6 +50,13 @@ TEST_P(MenuScreenshotsTest, EveryScreenAndPopup) {
     Settle();
     EXPECT_TRUE(Shown("Popups/Exit"));
     Shot(Name("2exit"));
+    // Its review button thanks the player in a toast over everything.
+    Tap("Popups/Exit/Panel/ReviewButton");
+    Wait(0.5);
+    const auto toasts = host->engine().FindObjectsOfType<engine::ToastView>();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_TRUE(toasts.front()->gameObject()->GetChild(0)->activeSelf()) << "the toast is shown";
+    Shot(Name("2exit_toast"));
     Back();
     Tap("Screens/Main/NormalLogicHallButton");
     Settle();
@@ -75,6 +83,10 @@ TEST_P(MenuScreenshotsTest, EveryScreenAndPopup) {
     Tap("Screens/Main/MasterPieceHallButton");
     Settle();
     Shot(Name("6masterpiecehall"));
+    Tap("Screens/MasterpieceLogicHall/Big1HallButton");
+    Settle();
+    EXPECT_TRUE(Shown("Screens/BigStageSelect/Title"));
+    Shot(Name("7masterpiecefloor"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, MenuScreenshotsTest,

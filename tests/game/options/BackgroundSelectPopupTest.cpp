@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "engine/AssetStore.h"
@@ -113,6 +115,8 @@ TEST_F(BackgroundSelectPopupTest, ASavedChoiceWithoutPicturesShowsThePlainGround
     SaveMgr::Instance().SetBackground(7);
     ASSERT_TRUE(SaveMgr::Instance().Save());
     log.lines.clear();
+    // A new run has looked up no picture yet; this one remembers that "Background/7" failed.
+    engine::AssetStore::ClearCache();
     Restart();
 
     EXPECT_EQ(Shown("Background/Picture"), nullptr);
@@ -142,23 +146,30 @@ TEST_F(BackgroundSelectPopupTest, PicturesKeepTheirProportionsOnEveryScreen) {
                                     engine::Vector2Int{900, 1000}, engine::Vector2Int{1024, 576}}) {
         SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
         host->Resize(size.x, size.y);
-        Frames(2);
+        Frames();
         const engine::Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+        // The portrait layout's frame, at the centre of a wider screen.
+        const float frameWidth = std::min(screen.width, screen.height * 576 / 1024);
         for (const char* path : {"Background/Picture", "Background/Bottom"}) {
             SCOPED_TRACE(path);
             auto* image = Find(path)->GetComponent<engine::Image>();
             const engine::Vector2 texels = image->sprite->NativeSize();
+            const engine::Vector2 tile = image->tileSize * image->transform().lossyScale().x;
+            EXPECT_EQ(engine::Image::Type::Tiled, image->type);
+            EXPECT_NEAR(tile.x / tile.y, texels.x / texels.y, 0.01f);
+            EXPECT_GE(tile.x, frameWidth - 0.5f) << "one picture spans the layout";
             const engine::Rect shown = Find(path)->transform().WorldRect();
-            EXPECT_NEAR(shown.width / shown.height, texels.x / texels.y, 0.01f);
-            EXPECT_LE(shown.xMin(), screen.xMin() + 0.5f);
+            EXPECT_LE(shown.xMin(), screen.xMin() + 0.5f) << "repeated to the screen's edges";
             EXPECT_GE(shown.xMax(), screen.xMax() - 0.5f);
         }
         const engine::Rect picture = Find("Background/Picture")->transform().WorldRect();
         EXPECT_LE(picture.yMin(), screen.yMin() + 0.5f) << "the picture covers the screen";
         EXPECT_GE(picture.yMax(), screen.yMax() - 0.5f);
-        const engine::Rect bottom = Find("Background/Bottom")->transform().WorldRect();
-        EXPECT_NEAR(bottom.yMin(), 0, 0.5f) << "the bottom picture stands on the screen's edge";
-        EXPECT_NEAR(bottom.width, screen.width, 0.5f);
+        auto* bottom = Find("Background/Bottom")->GetComponent<engine::Image>();
+        EXPECT_NEAR(bottom->transform().WorldRect().yMin(), 0, 0.5f)
+            << "the bottom picture stands on the screen's edge";
+        EXPECT_NEAR(bottom->tileSize.x * bottom->transform().lossyScale().x, frameWidth, 0.5f)
+            << "as wide as the layout";
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/ads/Ads.h"
 #include "engine/audio/Audio.h"
+#include "engine/backend/Launcher.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/darkmode/DarkMode.h"
 #include "game/app/GameStart.h"
@@ -48,7 +49,9 @@ void PlayFlowFixture::Start() {
     options.dataFolder = dataFolder.Path();
     options.size = size;
     host = std::make_unique<engine::HeadlessHost>(options);
-    GameStart::Start(host->engine(), {});
+    // As every host starts the game, so the toasts show.
+    engine::Launcher::Prepare(
+        *host, {"Palomir", "test", [](engine::Engine& e) { GameStart::Start(e, {}); }});
     for (int i = 0; i < 10 && SceneName() != SceneNames::MAIN; ++i)
         Frames();
     ASSERT_EQ(SceneName(), SceneNames::MAIN);

@@ -68,7 +68,19 @@ TEST_F(PlayFlow, TheRevealPaintsTheColourPictureWaveByWaveFromTheBottomLeft) {
     Seconds(1.0);
     Frames(2);
     EXPECT_EQ(painted->GetPixel32(0, 0), picture->GetPixel32(0, 0));
-    EXPECT_NE(painted->GetPixel32(size - 1, size - 1), picture->GetPixel32(size - 1, size - 1))
+    // The coloured pixel farthest from the bottom left is among the last a wave reaches.
+    int farX = 0;
+    int farY = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (picture->GetPixel32(x, y).a > 0 && x + y > farX + farY) {
+                farX = x;
+                farY = y;
+            }
+        }
+    }
+    ASSERT_GT(farX + farY, 2);
+    EXPECT_NE(painted->GetPixel32(farX, farY), picture->GetPixel32(farX, farY))
         << "the far corner is reached last";
     Seconds(CompleteScreen::WaveDelay(size) * (2 * size) + 0.1);
     for (int y = 0; y < size; ++y) {

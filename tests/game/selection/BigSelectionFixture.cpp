@@ -74,7 +74,9 @@ void BigSelectionFixture::WriteAssets() {
          {"english", "Masterpieces on This Floor"},
          {"korean", "이 층의 명작"}},
         {{"key", "lookAll.title"}, {"english", "All Masterpieces"}, {"korean", "모든 명작"}},
-        {{"key", "menu.back"}, {"english", "Back"}, {"korean", "뒤로"}}};
+        {{"key", "menu.back"}, {"english", "Back"}, {"korean", "뒤로"}},
+        {{"key", "menu.floor"}, {"english", "Floor {0}"}, {"korean", "{0}층"}},
+        {{"key", "menu.masterpieceHall"}, {"english", "Masterpiece Hall"}, {"korean", "명작 홀"}}};
     engine::Files::WriteAllTextAtomic(assets / "strings.json", strings.dump());
 
     engine::Files::CreateDirectories(assets / "Masterpiece");

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/LocalizationMgr.h"
 #include "framework/storage/PlayerPrefsDatas.h"
 #include "game/selection/BigStagePage.h"
 #include "game/selection/BigStagePageController.h"
@@ -57,7 +58,7 @@ TEST_F(BigStageSelectTest, AnEmptyTileIsMarkedCompleteAtOnceAndNothingLoads) {
 
 TEST_F(BigStageSelectTest, TilesFillASquareOf440RowsFromTheTopAndShowTheirState) {
     Nonogram::NonogramProgressSaveController::Instance().SetProgress(
-        "5_quad_2_0", {{{Nonogram::CellState::Color}}, 3, 3, false});
+        "5_quad_2_0", {std::vector(5, std::vector(5, Nonogram::CellState::Color)), 3, 3, false});
     Mgr().SetCompleteStage("5_quad_3_2");
     EnterFloor(2);
 
@@ -93,6 +94,27 @@ TEST_F(BigStageSelectTest, TilesFillASquareOf440RowsFromTheTopAndShowTheirState)
     }
     EXPECT_EQ(page.mapSizeText->text, "5x5");
     EXPECT_EQ(page.mapNameText->text, "Four Seasons");
+}
+
+TEST_F(BigStageSelectTest, TheFloorAndTheHallHeadTheScreenInTheCurrentLanguage) {
+    using Language = Localization::LocalizationMgr::Language;
+    const struct {
+        int floor;
+        Language language;
+        const char* title;
+        const char* hall;
+    } cases[] = {{0, Language::English, "Floor 1", "Masterpiece Hall"},
+                 {2, Language::English, "Floor 3", "Masterpiece Hall"},
+                 {1, Language::Korean, "2층", "명작 홀"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        Localization::LocalizationMgr::Instance()->ChangeLanguage(c.language);
+        EnterFloor(c.floor);
+        ASSERT_NE(Find("BigStageSelect/Title"), nullptr);
+        EXPECT_EQ(Find("BigStageSelect/Title")->GetComponent<engine::Text>()->text, c.title);
+        EXPECT_EQ(Find("BigStageSelect/Hall")->GetComponent<engine::Text>()->text, c.hall);
+        LeaveScreen();
+    }
 }
 
 TEST_F(BigStageSelectTest, EachFloorRemembersItsPageAcrossVisitsAndRuns) {

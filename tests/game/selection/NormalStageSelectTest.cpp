@@ -68,7 +68,7 @@ protected:
 TEST_F(NormalStageSelectTest, AFloorHasOnePagePerSixteenStagesAndTheLastShowsTheRest) {
     const struct {
         int floor, pages, onLastPage;
-    } cases[] = {{1, 3, 8}, {2, 2, 16}, {3, 1, 3}, {4, 1, 1}};
+    } cases[] = {{1, 3, 16}, {2, 3, 8}, {3, 1, 3}, {4, 1, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.floor);
         Restart();
@@ -94,6 +94,30 @@ TEST_F(NormalStageSelectTest, AnUntouchedStageShowsItsSizeInOrderOfTheFloor) {
         EXPECT_FALSE(Shown(StagePath(0, b) + "/Picture"));
         EXPECT_FALSE(Shown(StagePath(0, b) + "/Name"));
     }
+}
+
+TEST_F(NormalStageSelectTest, AnUnsolvedStageShowsItsNumberInTheFloorOverItsSize) {
+    const std::string saved = FloorKeys(0)[17];
+    Nonogram::NonogramProgressSaveController::Progress progress;
+    progress.cellStates.assign(5, std::vector<Nonogram::CellState>(5));
+    Nonogram::NonogramProgressSaveController::Instance().SetProgress(saved, progress);
+    Mgr().SetCompleteStage(FloorKeys(0)[1]);
+    OpenFloor(1);
+    const struct {
+        int page, button;
+        const char* number;
+    } cases[] = {{0, 0, "1"}, {0, 15, "16"}, {1, 1, "18"}, {2, 7, "40"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const std::string key = FloorKeys(0)[std::stoi(c.number) - 1];
+        const std::string size = key.substr(0, key.find('_'));
+        EXPECT_EQ(c.number, TextOf(StagePath(c.page, c.button) + "/Number"));
+        EXPECT_TRUE(Shown(StagePath(c.page, c.button) + "/Number"));
+        EXPECT_EQ(key == saved ? "Saved" : size + "x" + size,
+                  TextOf(StagePath(c.page, c.button) + "/Label"));
+    }
+    // A solved stage shows its picture and name instead.
+    EXPECT_FALSE(Shown(StagePath(0, 1) + "/Number"));
 }
 
 TEST_F(NormalStageSelectTest, TurningPagesStopsAtBothEndsWithoutASound) {
@@ -169,12 +193,12 @@ TEST_F(NormalStageSelectTest, EachFloorRemembersItsPageAcrossVisitsAndRuns) {
 TEST_F(NormalStageSelectTest, ARememberedPageBeyondAShorterFloorShowsItsLastPage) {
     engine::PlayerPrefs::SetInt("normalStagePagesecond", 5);
     OpenFloor(2);
-    EXPECT_EQ(1, RestingPage());
+    EXPECT_EQ(2, RestingPage());
     EXPECT_EQ(-1, LitDot()) << "no dot for a page that does not exist";
     Tap("Screens/NormalStageSelect/PrevButton");
     Settle();
-    EXPECT_EQ(0, RestingPage());
-    EXPECT_EQ(0, LitDot());
+    EXPECT_EQ(1, RestingPage());
+    EXPECT_EQ(1, LitDot());
 }
 
 TEST_F(NormalStageSelectTest, AStageWithASavedBoardShowsSavedUntilItIsSolved) {

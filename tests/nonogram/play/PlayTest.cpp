@@ -4,6 +4,7 @@
 #include "framework/darkmode/DarkMode.h"
 #include "nonogram/DeveloperSettings.h"
 #include "tests/nonogram/play/PlayFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace play_test {
 namespace {
@@ -296,6 +297,41 @@ TEST_F(PlayTest, ASecondFingerCancelsTheDragAndNeitherReleaseMarks) {
     EXPECT_EQ('#', Board()[0][0]);
 }
 
+TEST_F(PlayTest, WithThreeFingersTheHighlightShowsTheRunThatTheReleaseMarks) {
+    Start(CORNER, {.autoCross = false});
+    const float cell = game->cellSize;
+    const auto shows = [&](Vector2Int from, Vector2Int size) {
+        EXPECT_TRUE(highlight->activeInHierarchy());
+        EXPECT_EQ(engine::Vector2(from.x * cell, from.y * cell),
+                  highlight->transform().anchoredPosition);
+        EXPECT_EQ(engine::Vector2(size.x * cell, size.y * cell), highlight->transform().sizeDelta);
+    };
+    Press(0, CellCenter({0, 0}));
+    Frame();
+    Press(1, CellCenter({0, 2}));  // cancels finger 0's drag
+    Frame();
+    Release(1, CellCenter({0, 2}));
+    Frame();
+    Press(2, CellCenter({4, 4}));  // starts a drag of its own
+    Frame();
+
+    // Finger 0 is still down and moves: its drag is gone, so the highlight stays on finger 2's.
+    Move(0, CellCenter({2, 0}));
+    Frame();
+    shows({4, 4}, {1, 1});
+    Move(2, CellCenter({4, 2}));
+    Frame();
+    shows({4, 2}, {1, 3});
+    Move(0, CellCenter({1, 0}));
+    Frame();
+    shows({4, 2}, {1, 3});
+
+    // Any finger's release applies the drag, and it marks what was shown.
+    Release(0, CellCenter({1, 0}));
+    Frame();
+    EXPECT_EQ((Rows{"....#", "....#", "....#", ".....", "....."}), Board());
+}
+
 TEST_F(PlayTest, APadPressDuringADragCancelsTheDrag) {
     Start(CORNER);
     const Rows start = Board();
@@ -326,6 +362,60 @@ TEST_F(PlayTest, AnUnfinishedFreeModePuzzleComesBackWithItsMarks) {
     EXPECT_EQ(0, hints->RemainingHint());
     EXPECT_FALSE(undoButton->GetComponent<engine::Button>()->interactable)
         << "a restored puzzle starts with an empty history";
+}
+
+// A game update may redraw a stage. A saved board is checked against the picture as it is now:
+// one that could never be finished is dropped, with a warning, and the stage starts afresh.
+TEST(PlayRestoreTest, ASavedBoardThatThePictureCanNoLongerFinishIsDropped) {
+    struct Case {
+        const char* name;
+        Rows board;
+        bool isLifeMode;
+        bool usable;
+    };
+    // CORNER: column 0 and the bottom row's first three cells.
+    const Case cases[] = {
+        {"a wrong mark on a picture cell",
+         {"!....", ".....", ".....", ".....", "....."},
+         false,
+         false},
+        {"in life mode, a fill off the picture",
+         {".#...", ".....", ".....", ".....", "....."},
+         true,
+         false},
+        {"in free mode a fill off the picture can be erased",
+         {".#...", ".....", ".....", ".....", "....."},
+         false,
+         true},
+        {"a wrong mark off the picture", {".!...", ".....", ".....", ".....", "....."}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayScreen screen;
+        ASSERT_TRUE(screen.Store(CORNER, c.board, 1, 0, c.isLifeMode));
+        testing_support::LogCapture log;
+        screen.Start(CORNER, {.lifeMode = !c.isLifeMode, .autoCross = false});
+
+        int warnings = 0;
+        for (const auto& line : log.lines)
+            warnings += line.level == engine::LogLevel::Warning &&
+                        line.text.find("\"5_stage\"") != std::string::npos;
+        EXPECT_EQ(warnings, c.usable ? 0 : 1);
+        EXPECT_EQ(screen.Progress().HasProgress("5_stage"), c.usable);
+        if (c.usable) {
+            EXPECT_EQ(c.board, screen.Board());
+            EXPECT_EQ(1, screen.LifeCount());
+            continue;
+        }
+        EXPECT_EQ(Rows(5, "....."), screen.Board());
+        EXPECT_EQ(Nonogram::LifeController::StartLifeCount(5), screen.LifeCount());
+        EXPECT_NE(c.isLifeMode, Nonogram::NonogramSetting::LifeMode) << "the player's mode stays";
+        // Dropped from the file too, so the next start neither warns nor offers it.
+        log.lines.clear();
+        screen.Progress().LoadSaveData();
+        EXPECT_FALSE(screen.Progress().HasProgress("5_stage"));
+        EXPECT_EQ(0, log.Count(engine::LogLevel::Warning));
+    }
 }
 
 TEST_F(PlayTest, CrossesComeFromThePoolOnceItIsWarm) {

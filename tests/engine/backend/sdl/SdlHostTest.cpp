@@ -193,6 +193,17 @@ TEST_F(SdlHostTest, F11SwitchesFullScreenAndTheGameNeverSeesIt) {
     EXPECT_FALSE(host->IsFullscreen());
     host->Step();
     EXPECT_EQ(host->Size(), SIZE);
+
+    // The driver's `key F11` comes through Key(), and does the same.
+    host->Key(KeyCode::F11, true);
+    host->Key(KeyCode::F11, false);
+    EXPECT_TRUE(host->IsFullscreen());
+    host->Step();
+    host->Key(KeyCode::F11, true);
+    host->Key(KeyCode::F11, false);
+    EXPECT_FALSE(host->IsFullscreen());
+    host->Step();
+    EXPECT_EQ(host->Size(), SIZE);
     EXPECT_FALSE(sawF11);
 }
 

@@ -128,6 +128,23 @@ TEST_F(SdlRendererTest, RectanglesSharingAFractionalEdgeNeitherOverlapNorLeaveAG
     EXPECT_EQ(Describe(At(5, 0)), Describe(BLACK));
 }
 
+TEST_F(SdlRendererTest, AFillThinnerThanAPixelStillCoversThePixelItLiesIn) {
+    // A grid line of one layout unit on a small screen: between two pixel edges, or across one.
+    renderer->FillRect({4.6f, 0, 0.56f, 3}, Color(1, 0, 0));
+    renderer->FillRect({0, 6.2f, 3, 0.4f}, Color(1, 0, 0));
+    renderer->FillRect({8.3f, 0, 0.56f, 3}, Color(1, 0, 0));
+    renderer->FillRect({10, 0, 0, 3}, Color(1, 0, 0));
+    ExpectPixels({{4, 1, RED},
+                  {5, 1, BLACK},
+                  {3, 1, BLACK},
+                  {1, 6, RED},
+                  {1, 5, BLACK},
+                  {1, 7, BLACK},
+                  {8, 1, RED},
+                  {9, 1, BLACK},
+                  {10, 1, BLACK}});
+}
+
 TEST_F(SdlRendererTest, TexturesShowTheirBottomRowAtTheBottom) {
     renderer->DrawTexture(*Quadrants(), {0, 0, 2, 2}, {10, 10, 8, 8}, Color::White());
     ExpectPixels({{10, 10, RED},

@@ -1,0 +1,202 @@
+// The real game on a copy of its assets in which stages of the first floor are damaged in every
+// way a picture can be, or are listed under a key that names no picture. A damaged stage used to
+// throw out of the frame that built its puzzle ("NonogramMap: 0 pixels cannot make a stage of 5
+// x 5 cells"), which ends a windowed game; now each is shown as unavailable in the list, cannot
+// be opened, is passed over by Next, and is told about in one warning, while the rest plays. A
+// tutorial picture of the wrong size plays an empty board instead of throwing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/AssetStore.h"
+#include "tests/support/GameProcess.h"
+#include "tests/support/PngSamples.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempFolder.h"
+
+namespace Quillfen::Palomir {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing_support::GameProcess;
+
+// Generous: the sanitizer build on a loaded machine.
+constexpr auto ANSWER_TIMEOUT = 120s;
+constexpr const char* STAGES = "Canvas/Screens/NormalStageSelect/Pages/Content/Page0/StageButton";
+
+void WriteBytes(const fs::path& file, const std::vector<uint8_t>& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<uint8_t> ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> LinesOf(const fs::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+struct Damage {
+    const char* what;
+    int index;                 // on the first floor's first page
+    std::string key;           // listed under this key instead, when not empty
+    std::string warningNames;  // the one warning names this
+};
+
+TEST(DamagedStagePictures, AreShownAsUnavailableWithOneWarningEachAndTheRestPlays) {
+    testing_support::TempFolder scratch;
+    const fs::path assets = scratch / "assets";
+    fs::copy(engine::AssetStore::Root(), assets, fs::copy_options::recursive);
+    const fs::path normal = assets / "NormalMap" / "5";
+
+    // The first floor becomes 5_sun, 5_tulip, 5_mushroom, ... Stage 0 stays whole, to be played.
+    const Damage damages[] = {
+        {"a truncated solution picture", 1, "", "tulipb.png"},
+        {"garbage for a solution picture", 2, "", "mushroomb.png"},
+        {"a solution picture of another size", 3, "", "NormalMap/5/ghostb"},
+        {"a solution picture claiming 8192 x 8192 pixels", 4, "", "crownb.png"},
+        {"a folder in the place of the solution picture", 5, "", "NormalMap/5/butterflyb"},
+        {"a truncated colour picture", 6, "", "shirta.png"},
+        {"a key naming no picture", 7, "5_nosuch", "NormalMap/5/nosuchb"},
+        {"a key whose size is no size", 8, "7_sun", "\"7_sun\""},
+        {"a key of nothing", 9, "_", "\"_\""},
+    };
+    const auto tulip = ReadBytes(normal / "tulipb.png");
+    WriteBytes(normal / "tulipb.png", std::vector<uint8_t>(tulip.begin(), tulip.begin() + 40));
+    WriteBytes(normal / "mushroomb.png", std::vector<uint8_t>(300, 'x'));
+    fs::copy_file(assets / "NormalMap" / "10" / "cakeb.png", normal / "ghostb.png",
+                  fs::copy_options::overwrite_existing);
+    WriteBytes(normal / "crownb.png", testing_support::Claiming(8192, 8192, 8, 6));
+    fs::remove(normal / "butterflyb.png");
+    fs::create_directory(normal / "butterflyb.png");
+    const auto shirt = ReadBytes(normal / "shirta.png");
+    WriteBytes(normal / "shirta.png", std::vector<uint8_t>(shirt.begin(), shirt.begin() + 60));
+    fs::copy_file(assets / "NormalMap" / "10" / "cakeb.png", assets / "HowTo" / "howTo.png",
+                  fs::copy_options::overwrite_existing);
+
+    nlohmann::json catalogue = nlohmann::json::parse(std::ifstream(assets / "catalogue.json"));
+    nlohmann::json& floor = catalogue["normalFloors"][0]["stageInfosUniqueKeys"];
+    // The stages the table names come first, in its order, whatever order the floor ships in.
+    const std::vector<std::string> named = {"5_sun",   "5_tulip",     "5_mushroom", "5_ghost",
+                                            "5_crown", "5_butterfly", "5_shirt"};
+    nlohmann::json reordered(named);
+    for (const auto& key : floor) {
+        if (std::find(named.begin(), named.end(), key.get<std::string>()) == named.end())
+            reordered.push_back(key);
+    }
+    floor = reordered;
+    for (const Damage& damage : damages) {
+        if (!damage.key.empty())
+            floor[damage.index] = damage.key;
+    }
+    const std::string firstWhole = floor[10];
+    std::ofstream(assets / "catalogue.json", std::ios::trunc) << catalogue.dump();
+
+    // A damaged stage solved in an earlier version is unavailable too, not a picture to reopen.
+    const fs::path data = scratch / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "complete.json") << R"(["5_tulip"])";
+
+    const fs::path logFile = scratch / "game.log";
+    {
+        testing_support::ScopedEnv assetsFolder("PALOMIR_ASSETS", assets.string());
+        GameProcess game({"--headless", "--driver", "--dev-keys", "--size", "270x480", "--data-dir",
+                          data.string()},
+                         logFile);
+        const auto command = [&](const std::string& line) {
+            auto answer = game.Command(line, ANSWER_TIMEOUT);
+            EXPECT_TRUE(answer.has_value()) << "no answer to " << line;
+            if (!answer)
+                return nlohmann::json();
+            EXPECT_EQ((*answer)["ok"], true) << line << ": " << answer->dump();
+            return *answer;
+        };
+
+        {
+            SCOPED_TRACE("the tutorial, whose picture is 10 x 10");
+            command("frames 50");
+            command("tap Canvas/Screens/MenuButtons/HelpButton");
+            command("frames 60");
+            EXPECT_EQ(command("find Canvas/Popups/HowTo/Panel")["active"], true);
+            command("tap Canvas/Popups/HowTo/Panel/SkipButton");
+            command("frames 60");
+        }
+        command("tap Canvas/Screens/Main/NormalLogicHallButton");
+        command("frames 40");
+        command("tap Canvas/Screens/NormalLogicHall/1HallButton");
+        command("frames 40");
+        for (const Damage& damage : damages) {
+            SCOPED_TRACE(damage.what);
+            const std::string button = STAGES + std::to_string(damage.index);
+            EXPECT_EQ(command("find " + button)["interactable"], false);
+            EXPECT_EQ(command("find " + button + "/Label")["text"], "Unavailable");
+            EXPECT_EQ(command("find " + button + "/Picture")["active"], false);
+        }
+        EXPECT_EQ(command("find " + std::string(STAGES) + "0")["interactable"], true);
+        EXPECT_EQ(command("find " + std::string(STAGES) + "10/Label")["text"], "5x5");
+
+        {
+            SCOPED_TRACE("pressing an unavailable stage");
+            command("tap " + std::string(STAGES) + "1");
+            command("frames 60");
+            EXPECT_EQ(command("find Canvas/Screens/NormalStageSelect")["active"], true);
+        }
+        {
+            SCOPED_TRACE("a whole stage plays, and Next passes over the damaged ones");
+            command("tap " + std::string(STAGES) + "0");
+            command("frames 60");
+            command("key A");
+            command("frames 100");
+            EXPECT_EQ(command("find Canvas/Screens/Complete/NextButton")["active"], true);
+            command("tap Canvas/Screens/Complete/NextButton");
+            command("frames 60");
+            command("key A");
+            command("frames 100");
+        }
+        command("quit");
+        auto exit = game.Wait(ANSWER_TIMEOUT);
+        ASSERT_TRUE(exit.has_value());
+        EXPECT_FALSE(exit->signalled);
+        EXPECT_EQ(exit->code, 0);
+    }
+
+    const auto completed = nlohmann::json::parse(std::ifstream(data / "complete.json"));
+    EXPECT_EQ(completed, (nlohmann::json{"5_tulip", "5_sun", firstWhole}));
+
+    const auto lines = LinesOf(logFile);
+    std::vector<std::string> warnings;
+    for (const std::string& line : lines) {
+        EXPECT_FALSE(line.starts_with("[error]")) << line;
+        if (line.starts_with("[warning]"))
+            warnings.push_back(line);
+    }
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        int count = 0;
+        for (const std::string& line : warnings)
+            count += line.find(damage.warningNames) != std::string::npos;
+        EXPECT_EQ(count, 1);
+    }
+    int tutorial = 0;
+    for (const std::string& line : warnings)
+        tutorial += line.find("tutorial") != std::string::npos;
+    EXPECT_EQ(tutorial, 1);
+    EXPECT_EQ(warnings.size(), std::size(damages) + 1) << testing::PrintToString(warnings);
+}
+
+}  // namespace
+}  // namespace Quillfen::Palomir
