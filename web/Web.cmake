@@ -90,6 +90,9 @@ function(palomir_web_page target)
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432 -sTOTAL_STACK=1048576
     -sEXIT_RUNTIME=0 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
     "-sEXPORTED_RUNTIME_METHODS=['FS','ccall']"
+    # What the page and WebHost.js call (engine/backend/web/WebPage.cpp, WebStorage.cpp); named
+    # here also so that the linker takes them from the engine's library.
+    "-sEXPORTED_FUNCTIONS=['_main','_palomir_web_touch','_palomir_web_touch_cancel','_palomir_web_mouse','_palomir_web_key','_palomir_web_resize','_palomir_web_hidden','_palomir_web_gesture','_palomir_web_saves_pending','_palomir_web_driver','_palomir_web_drive_from_start','_palomir_web_storage_loaded','_palomir_web_storage_flushed']"
     --js-library ${PROJECT_SOURCE_DIR}/engine/backend/web/WebHost.js
     --preload-file ${stage}@/assets)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS

@@ -56,7 +56,11 @@
     canvas: canvas,
     palomirCanvasSize: canvasSize,
     palomirFail: failed,
-    onRuntimeInitialized: function () { ready = true; },
+    onRuntimeInitialized: function () {
+      ready = true;
+      // ?driven: the driver moves time from the first frame on, frame for frame as a native run.
+      if (/[?&]driven\b/.test(location.search)) Module._palomir_web_drive_from_start();
+    },
     onPresent: function () {
       if (shown) return;
       shown = true;

@@ -26,6 +26,7 @@ namespace engine {
 namespace {
 
 WebHost* current = nullptr;
+bool drivenFromStart = false;
 
 void CheckSize(Vector2Int size) {
     if (size.x < 1 || size.y < 1 || size.x > Texture::MAX_SIZE || size.y > Texture::MAX_SIZE) {
@@ -45,6 +46,10 @@ WebHost* WebHost::Current() {
     return current;
 }
 
+void WebHost::DriveFromStart() {
+    drivenFromStart = true;
+}
+
 WebHost::WebHost(Options options_)
     : engineInstance(std::make_unique<Engine>()),
       options(std::move(options_)),
@@ -57,6 +62,7 @@ WebHost::WebHost(Options options_)
         DataFolder::SetOverride(options.dataFolder);
     PlayerPrefs::Load();
     ScreenCapture::Install([this] { return OffscreenCapture::Draw(*engineInstance, size, fonts); });
+    driven = drivenFromStart;
     current = this;
 }
 
@@ -111,6 +117,9 @@ void WebHost::DropTarget() {
 void WebHost::RunFrame(double seconds) {
     recorder->Clear(Color::Black());
     engineInstance->Frame(seconds, *recorder);
+    // A page can be closed at any moment without the application quitting, so the preferences
+    // are saved as soon as they change (nothing is written while they do not).
+    PlayerPrefs::Save();
 }
 
 void WebHost::Step(int frames) {

@@ -68,6 +68,8 @@ public:
     bool FrameDue();
     // From now on frames run only through Step (the page's driver).
     void Drive() { driven = true; }
+    // Hosts made from now on are driven from their first frame.
+    static void DriveFromStart();
 
     std::shared_ptr<Texture> Screenshot() const override;
     void SaveScreenshot(const std::filesystem::path& path) const override;

@@ -100,6 +100,13 @@ EMSCRIPTEN_KEEPALIVE int palomir_web_saves_pending() {
     return engine::SaveFlush::Pending() ? 1 : 0;
 }
 
+// The driver takes over from the first frame on (a test that compares frames with a native run).
+EMSCRIPTEN_KEEPALIVE void palomir_web_drive_from_start() {
+    engine::WebHost::DriveFromStart();
+    if (Host())
+        Host()->Drive();
+}
+
 // One command of docs/driver.md; the answer is one line of JSON, valid until the next call.
 // From the first command on, the game's time moves only through the driver.
 EMSCRIPTEN_KEEPALIVE const char* palomir_web_driver(const char* command) {
