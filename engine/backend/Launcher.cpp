@@ -27,6 +27,9 @@
 #include "engine/backend/headless/HeadlessHost.h"
 #include "engine/backend/headless/RecordingAudio.h"
 #include "engine/backend/sdl/SdlAudio.h"
+#include "engine/device/Device.h"
+#include "engine/device/Locale.h"
+#include "engine/device/RecordingDeviceServices.h"
 #include "engine/device/ToastView.h"
 #include "engine/driver/Driver.h"
 #ifdef __EMSCRIPTEN__
@@ -36,9 +39,9 @@
 #include "engine/backend/web/WebDeviceServices.h"
 #include "engine/backend/web/WebHost.h"
 #include "engine/backend/web/WebStorage.h"
-#include "engine/device/Device.h"
 #else
 #include "engine/backend/sdl/SdlHost.h"
+#include "engine/backend/sdl/SdlLocales.h"
 #include "engine/driver/LineReader.h"
 #endif
 
@@ -241,6 +244,18 @@ std::optional<std::filesystem::path> DataFolderOf(const LaunchOptions& options) 
         return std::nullopt;
     }
 }
+
+// The user's languages as the desktop has them: the environment's first (LANGUAGE before the
+// locale; SDL reads them the other way round and leaves out LC_ALL and LC_MESSAGES), then
+// whatever else SDL knows of the platform's.
+void InstallDeviceServices() {
+    std::vector<std::string> names = Locale::EnvironmentNames();
+    const std::vector<std::string> platform = SdlLocales::Names();
+    names.insert(names.end(), platform.begin(), platform.end());
+    auto services = std::make_shared<RecordingDeviceServices>();
+    services->preferredLanguages = Locale::Preferred(names);
+    Device::Install(services);
+}
 #endif
 
 }  // namespace
@@ -255,6 +270,9 @@ void Launcher::Prepare(IHost& host, const Application& app) {
 }
 
 int Launcher::Run(const LaunchOptions& options, const Application& app) {
+#ifndef __EMSCRIPTEN__
+    InstallDeviceServices();
+#endif
     if (!AssetStore::RootExists()) {
         // Without them every text would show its key and every picture would be missing.
         std::string places;

@@ -1,4 +1,4 @@
-// palomir-check [<assets folder>] [--contact-sheet <file.png>]: proves every puzzle of the
+// palomir-check [<assets folder>] [--contact-sheet <folder>]: proves every puzzle of the
 // compiled catalogue has one solution that line logic reaches without a guess, prints each
 // puzzle's size, grade and the solver's work, and every fault. Exits with 1 on any fault.
 // The folder defaults to $PALOMIR_ASSETS, then to the assets of the build it came from.
@@ -20,7 +20,7 @@ using Quillfen::Palomir::Checker::CatalogueCheck;
 using Quillfen::Palomir::Checker::Grade;
 
 int Usage() {
-    std::cerr << "usage: palomir-check [<assets folder>] [--contact-sheet <file.png>]\n";
+    std::cerr << "usage: palomir-check [<assets folder>] [--contact-sheet <folder>]\n";
     return 2;
 }
 
@@ -74,8 +74,12 @@ void PrintSummary(const CatalogueCheck::Report& report) {
             masterpieces.insert(puzzle.masterpiece);
         }
     }
-    std::printf("masterpieces %zu, %d tiles played, %zu never played\n", masterpieces.size(), tiles,
-                report.invalidTiles.size());
+    // Tiles two thirds or more empty are allowed; the game marks them solved when tapped.
+    std::string neverPlayed;
+    for (const std::string& key : report.invalidTiles)
+        neverPlayed += " " + key;
+    std::printf("masterpieces %zu, %d tiles played, %zu never played:%s\n", masterpieces.size(),
+                tiles, report.invalidTiles.size(), neverPlayed.c_str());
     const CatalogueCheck::Picture* weakest = nullptr;
     for (const CatalogueCheck::Picture& picture : report.pictures) {
         if (picture.contrast.hasSubject &&
@@ -123,8 +127,8 @@ int main(int argc, char** argv) {
     int status = report.AllFailures().empty() ? 0 : 1;
     if (!sheet.empty()) {
         try {
-            Quillfen::Palomir::Checker::ContactSheet::Write(assets, sheet);
-            std::cout << "contact sheet written to " << sheet.string() << "\n";
+            const auto files = Quillfen::Palomir::Checker::ContactSheet::Write(assets, sheet);
+            std::cout << files.size() << " contact sheets written to " << sheet.string() << "\n";
         } catch (const std::exception& e) {
             std::cerr << "palomir-check: no contact sheet: " << e.what() << "\n";
             status = 1;

@@ -81,7 +81,7 @@ struct WantedFace {
     const char* role;
     std::vector<const char*> patterns;
     char32_t probe;
-    bool expected;  // setup.sh installs it, so missing it is an error
+    bool expected;  // setup.sh installs it, so missing it is an error; else only a debug line
 };
 
 const std::vector<WantedFace>& WantedFaces() {
@@ -159,7 +159,8 @@ FoundFaces FontconfigFaces::Find() {
                 return f.regular.path == face->regular.path;
             });
         if (!face) {
-            found.messages.emplace_back(wanted.expected ? LogLevel::Error : LogLevel::Info,
+            // The game's texts need no Japanese face, so a player is not told about it.
+            found.messages.emplace_back(wanted.expected ? LogLevel::Error : LogLevel::Debug,
                                         std::string("SdlFonts: no ") + wanted.role +
                                             " face installed; its letters show as boxes");
         } else if (!duplicate) {

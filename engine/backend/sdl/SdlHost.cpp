@@ -168,6 +168,7 @@ SdlHost::SdlHost(Options options_)
     if (window == nullptr)
         throw giveUp(SdlFailure("cannot open a window"));
     SDL_SetWindowMinimumSize(window, MIN_SIZE.x, MIN_SIZE.y);
+    SDL_SetWindowMaximumSize(window, Texture::MAX_SIZE, Texture::MAX_SIZE);
     NoteWindowedFrame();
     if (fullscreen)
         ToggleFullscreen();
@@ -233,7 +234,10 @@ void SdlHost::UpdateScreenSize() {
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(sdlRenderer, &width, &height) != 0 || width < 1 || height < 1)
         return;
-    engineInstance->screenSize = {width, height};
+    // The window manager may give more than the window's maximum; the game lays out and draws
+    // for at most the largest screen it can read back.
+    engineInstance->screenSize = {std::min(width, Texture::MAX_SIZE),
+                                  std::min(height, Texture::MAX_SIZE)};
 }
 
 void SdlHost::NoteWindowedFrame() {

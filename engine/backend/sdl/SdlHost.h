@@ -16,9 +16,9 @@
 //
 // The window's events: closing it asks the engine to quit; minimising it pauses the application
 // (Engine::Pause(true)) until it is restored; losing the focus cancels the pointers and keys
-// held; a new size becomes Engine::screenSize, and the canvases re-fit in the next frame. F11
-// switches between the window and the whole display, from the keyboard as from Key(); the game
-// never sees that key.
+// held; a new size becomes Engine::screenSize (at most Texture::MAX_SIZE a side, as every size
+// that enters), and the canvases re-fit in the next frame. F11 switches between the window and
+// the whole display, from the keyboard as from Key(); the game never sees that key.
 //
 // The window asks for high-density drawing: Engine::screenSize, screenshots, Size() and
 // Resize() are in drawable pixels, and pointer positions are scaled from window coordinates to

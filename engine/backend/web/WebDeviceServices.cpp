@@ -2,7 +2,9 @@
 
 #include <emscripten.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/device/Locale.h"
@@ -11,7 +13,8 @@ extern "C" {
 // WebHost.js.
 int palomir_web_vibrate(int milliseconds);
 void palomir_web_keep_awake(int awake);
-void palomir_web_language(char* buffer, int size);
+// The browser's languages, most preferred first, each followed by a new line.
+void palomir_web_languages(char* buffer, int size);
 }
 
 namespace engine {
@@ -25,10 +28,14 @@ void WebDeviceServices::SetSleepTimeout(SleepTimeout timeout) {
     palomir_web_keep_awake(timeout == SleepTimeout::NeverSleep ? 1 : 0);
 }
 
-SystemLanguage WebDeviceServices::GetSystemLanguage() const {
-    char buffer[64] = {};
-    palomir_web_language(buffer, sizeof buffer);
-    return Locale::LanguageOf(buffer);
+std::vector<SystemLanguage> WebDeviceServices::GetPreferredLanguages() const {
+    char buffer[512] = {};
+    palomir_web_languages(buffer, sizeof buffer);
+    std::vector<std::string> names;
+    std::istringstream lines(buffer);
+    for (std::string name; std::getline(lines, name);)
+        names.push_back(name);
+    return Locale::Preferred(names);
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ public:
     void Vibrate(int milliseconds) override;
     void ShowToast(const Toast&) override {}
     void SetSleepTimeout(SleepTimeout timeout) override;
-    SystemLanguage GetSystemLanguage() const override;
+    std::vector<SystemLanguage> GetPreferredLanguages() const override;
 };
 
 }  // namespace engine

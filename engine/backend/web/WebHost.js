@@ -206,7 +206,9 @@ mergeInto(LibraryManager.library, {
     else if (s.lock) s.lock.release();
   },
 
-  palomir_web_language: function (buffer, size) {
-    stringToUTF8(navigator.language || '', buffer, size);
+  palomir_web_languages: function (buffer, size) {
+    var names = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                  : [navigator.language || ''];
+    stringToUTF8(names.join('\n') + '\n', buffer, size);
   },
 });

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,80 @@ TEST(DesktopLaunch, WithoutItsAssetsItNamesEveryPlaceItLookedAndExitsWith1) {
     EXPECT_EQ(named.exit.code, 1);
     ASSERT_EQ(named.lines.size(), 1u) << testing::PrintToString(named.lines);
     EXPECT_THAT(named.lines[0], HasSubstr((scratch / "nowhere").string()));
+}
+
+TEST(DesktopLaunch, AWindowStartsQuietlyWithOrWithoutASoundCard) {
+    testing_support::TempFolder scratch;
+    // A window of SDL's own off-screen driver, named, so no display is needed; the sound device
+    // is opened after the first frame, as always, and on a machine without a sound card (CI)
+    // ALSA has its say.
+    ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
+    ScopedEnv log{"PALOMIR_LOG", std::nullopt};
+    const fs::path logFile = scratch / "game.log";
+    {
+        GameProcess game(
+            {"--driver", "--size", "270x480", "--data-dir", (scratch / "data").string()}, logFile);
+        for (const char* command : {"frames 30", "wait 1", "quit"}) {
+            const auto answer = game.Command(command, EXIT_TIMEOUT);
+            ASSERT_TRUE(answer.has_value()) << command;
+        }
+        const auto exit = game.Wait(EXIT_TIMEOUT);
+        ASSERT_TRUE(exit.has_value());
+        EXPECT_EQ(exit->code, 0);
+    }
+    int warnings = 0;
+    for (const std::string& line : GameLines(logFile)) {
+        SCOPED_TRACE(line);
+        // The game's own lines only: no library writes to the terminal behind its back.
+        EXPECT_TRUE(line.starts_with("[info] ") || line.starts_with("[warning] ")) << line;
+        EXPECT_THAT(line, testing::Not(HasSubstr("Japanese")));
+        if (line.starts_with("[warning] ")) {
+            ++warnings;
+            EXPECT_THAT(line, HasSubstr("without sound"));
+        }
+    }
+    EXPECT_LE(warnings, 1);
+}
+
+// The lobby's tagline on a first run, with the environment's locale variables as given.
+std::string FirstRunTagline(std::optional<std::string> language, std::optional<std::string> lang) {
+    testing_support::TempFolder scratch;
+    ScopedEnv languageList{"LANGUAGE", std::move(language)};
+    ScopedEnv all{"LC_ALL", std::nullopt};
+    ScopedEnv messages{"LC_MESSAGES", std::nullopt};
+    ScopedEnv locale{"LANG", std::move(lang)};
+    GameProcess game(
+        {"--headless", "--driver", "--size", "270x480", "--data-dir", (scratch / "data").string()},
+        scratch / "game.log");
+    game.Command("frames 60", EXIT_TIMEOUT);
+    const auto tagline = game.Command("find Canvas/Screens/Main/Tagline", EXIT_TIMEOUT);
+    game.Command("quit", EXIT_TIMEOUT);
+    game.Wait(EXIT_TIMEOUT);
+    if (!tagline || !(*tagline)["text"].is_string())
+        return "(no tagline)";
+    return (*tagline)["text"];
+}
+
+TEST(DesktopLaunch, AFirstRunSpeaksTheFirstOfTheUsersLanguagesThatTheGameKnows) {
+    const std::string english = "Picture logic puzzles";
+    const std::string korean = "그림 로직 퍼즐";
+    const struct {
+        const char* language;
+        const char* lang;
+        const std::string& tagline;
+    } cases[] = {
+        // LANGUAGE names the desktop's languages in order; the locale comes after them.
+        {"ko", "C.UTF-8", korean},         {"fr:ko:en", "en_US.UTF-8", korean},
+        {"en:ko", "ko_KR.UTF-8", english}, {nullptr, "ko_KR.UTF-8", korean},
+        {"fr", "de_DE.UTF-8", english},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("LANGUAGE=") + (c.language ? c.language : "(unset)") +
+                     " LANG=" + c.lang);
+        EXPECT_EQ(FirstRunTagline(
+                      c.language ? std::optional<std::string>(c.language) : std::nullopt, c.lang),
+                  c.tagline);
+    }
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
-// Walks the play screen on boards of 5, 10 and 20 cells a side, the pause, fail and tutorial
-// popups and the completion reveal, in the light and the dark look, at the reference size and at
-// a phone's 540 x 960. With $PALOMIR_SHOTS set it leaves a picture of each there for a person to
-// look at. Each place also checks that every button shown lies clear of the banner strip.
+// Walks the play screen on boards of 5, 10, 15 and 20 cells a side (the 15 and 20 ones with the
+// longest clue lines of their floors), the pause, fail and tutorial popups and the completion
+// reveal, in the light and the dark look, in English and Korean, at the reference size, at a
+// phone's 540 x 960 and at a small phone's 360 x 640. With $PALOMIR_SHOTS set it leaves a picture
+// of each there for a person to look at. Each place also checks that every button shown lies
+// clear of the banner strip.
 #include <gtest/gtest.h>
 
 #include "engine/ads/Ads.h"
 #include "engine/ads/AdsView.h"
 #include "engine/ui/Button.h"
 #include "framework/darkmode/DarkMode.h"
+#include "framework/localization/LocalizationMgr.h"
 #include "game/catalogue/NonogramMgr.h"
+#include "nonogram/NonogramMap.h"
 #include "nonogram/NonogramSetting.h"
 #include "tests/game/play/PlayFlowFixture.h"
 
@@ -16,21 +20,28 @@ namespace Quillfen::Palomir::play_test {
 
 namespace {
 
-using Look = std::tuple<bool, int>;
+using Language = Localization::LocalizationMgr::Language;
+using Look = std::tuple<bool, Language, int>;
+
+std::string LookName(const Look& look) {
+    return std::string(std::get<0>(look) ? "Dark" : "Light") +
+           (std::get<1>(look) == Language::Korean ? "Korean" : "English") +
+           std::to_string(std::get<2>(look));
+}
 
 class PlayScreenshotsTest : public PlayFlowFixture, public ::testing::WithParamInterface<Look> {
 protected:
     PlayScreenshotsTest() {
-        const auto [dark, width] = GetParam();
-        if (width != 576) {
-            size = {width, width * 16 / 9};
-            Restart();
-        }
+        const auto [dark, language, width] = GetParam();
+        Localization::LocalizationMgr::Instance()->ChangeLanguage(language);
+        size = {width, width * 16 / 9};
+        Restart();
         DarkMode::SetUseDarkMode(dark);
     }
     std::string Name(const std::string& what) const {
-        const auto [dark, width] = GetParam();
-        return "play_" + what + (dark ? "_dark_" : "_light_") + std::to_string(width);
+        const auto [dark, language, width] = GetParam();
+        return "play_" + what + (dark ? "_dark" : "_light") +
+               (language == Language::Korean ? "_ko_" : "_en_") + std::to_string(width);
     }
     // The shot, and no shown button reaching into the banner at the bottom of the screen.
     void Look(const std::string& what) {
@@ -52,6 +63,32 @@ protected:
         const FloorStageInfo* floors[] = {&mgr->firstFloorStageInfo, &mgr->secondFloorStageInfo,
                                           &mgr->thirdFloorStageInfo, &mgr->fourthFloorStageInfo};
         return floors[floor]->stageInfosUniqueKeys.front();
+    }
+    // The stage of the floor whose longest clue list is the longest.
+    std::string BusiestStageOfFloor(int floor) const {
+        NonogramMgr* mgr = NonogramMgr::Instance();
+        const FloorStageInfo* floors[] = {&mgr->firstFloorStageInfo, &mgr->secondFloorStageInfo,
+                                          &mgr->thirdFloorStageInfo, &mgr->fourthFloorStageInfo};
+        std::string busiest;
+        size_t most = 0;
+        for (const std::string& uniqueKey : floors[floor]->stageInfosUniqueKeys) {
+            int side = 0;
+            const std::string key =
+                NormalNonogramController::UniqueKeyDivideKeyAndSizeType(uniqueKey, side);
+            const Nonogram::StageInfo stage(key, side, side,
+                                            static_cast<Nonogram::StageInfo::SizeType>(side));
+            const auto map = Nonogram::NonogramMap::CreateNonogramMapWidthColors(
+                mgr->GetNormalLogicColor(stage), side, side);
+            for (const auto* groups : {&map.verticalLogicGroups, &map.horizontalLogicGroups}) {
+                for (const auto& group : *groups) {
+                    if (group.logics.size() > most) {
+                        most = group.logics.size();
+                        busiest = uniqueKey;
+                    }
+                }
+            }
+        }
+        return busiest;
     }
 };
 
@@ -75,6 +112,13 @@ TEST_P(PlayScreenshotsTest, TheBoardsThePopupsAndTheReveal) {
             Look("pause");
         Tap("Pause/Panel/CloseButton");
         Seconds(0.5);
+    }
+
+    // The boards whose clues need the most room.
+    for (int floor : {2, 3}) {
+        PlayStage(BusiestStageOfFloor(floor));
+        Frames();
+        Look("board" + std::to_string(Game()->width) + "busiest");
     }
 
     Nonogram::NonogramSetting::LifeMode = true;
@@ -120,12 +164,15 @@ TEST_P(PlayScreenshotsTest, TheBoardsThePopupsAndTheReveal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, PlayScreenshotsTest,
-                         ::testing::Values(std::make_tuple(false, 576), std::make_tuple(true, 576),
-                                           std::make_tuple(false, 540), std::make_tuple(true, 540)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param) ? "Dark" : "Light") +
-                                    std::to_string(std::get<1>(info.param));
-                         });
+                         ::testing::Values(std::make_tuple(false, Language::English, 540),
+                                           std::make_tuple(true, Language::English, 540),
+                                           std::make_tuple(false, Language::Korean, 540),
+                                           std::make_tuple(true, Language::Korean, 540),
+                                           std::make_tuple(false, Language::English, 576),
+                                           std::make_tuple(true, Language::Korean, 576),
+                                           std::make_tuple(false, Language::Korean, 360),
+                                           std::make_tuple(true, Language::English, 360)),
+                         [](const auto& info) { return LookName(info.param); });
 
 }  // namespace
 

@@ -6,15 +6,16 @@
 // tutorial picture of the wrong size plays an empty board instead of throwing.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/AssetStore.h"
+#include "game/catalogue/NormalNonogramController.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/PngSamples.h"
 #include "tests/support/ScopedEnv.h"
@@ -50,66 +51,87 @@ std::vector<std::string> LinesOf(const fs::path& file) {
     return lines;
 }
 
+// A picture of a stage made unusable.
+using Spoil = std::function<void(const fs::path& picture)>;
+
+void Truncate(const fs::path& picture) {
+    const auto bytes = ReadBytes(picture);
+    WriteBytes(picture, std::vector<uint8_t>(bytes.begin(), bytes.begin() + 40));
+}
+
 struct Damage {
     const char* what;
-    int index;                 // on the first floor's first page
-    std::string key;           // listed under this key instead, when not empty
-    std::string warningNames;  // the one warning names this
+    // The stage's own key is kept, and this is done to its solution or colour picture ...
+    Spoil spoil;
+    bool colour = false;
+    // ... or the stage is listed under this key instead, and its warning names this.
+    std::string key;
+    std::string warning;
 };
 
 TEST(DamagedStagePictures, AreShownAsUnavailableWithOneWarningEachAndTheRestPlays) {
     testing_support::TempFolder scratch;
     const fs::path assets = scratch / "assets";
     fs::copy(engine::AssetStore::Root(), assets, fs::copy_options::recursive);
-    const fs::path normal = assets / "NormalMap" / "5";
-
-    // The first floor becomes 5_sun, 5_tulip, 5_mushroom, ... Stage 0 stays whole, to be played.
-    const Damage damages[] = {
-        {"a truncated solution picture", 1, "", "tulipb.png"},
-        {"garbage for a solution picture", 2, "", "mushroomb.png"},
-        {"a solution picture of another size", 3, "", "NormalMap/5/ghostb"},
-        {"a solution picture claiming 8192 x 8192 pixels", 4, "", "crownb.png"},
-        {"a folder in the place of the solution picture", 5, "", "NormalMap/5/butterflyb"},
-        {"a truncated colour picture", 6, "", "shirta.png"},
-        {"a key naming no picture", 7, "5_nosuch", "NormalMap/5/nosuchb"},
-        {"a key whose size is no size", 8, "7_sun", "\"7_sun\""},
-        {"a key of nothing", 9, "_", "\"_\""},
-    };
-    const auto tulip = ReadBytes(normal / "tulipb.png");
-    WriteBytes(normal / "tulipb.png", std::vector<uint8_t>(tulip.begin(), tulip.begin() + 40));
-    WriteBytes(normal / "mushroomb.png", std::vector<uint8_t>(300, 'x'));
-    fs::copy_file(assets / "NormalMap" / "10" / "cakeb.png", normal / "ghostb.png",
-                  fs::copy_options::overwrite_existing);
-    WriteBytes(normal / "crownb.png", testing_support::Claiming(8192, 8192, 8, 6));
-    fs::remove(normal / "butterflyb.png");
-    fs::create_directory(normal / "butterflyb.png");
-    const auto shirt = ReadBytes(normal / "shirta.png");
-    WriteBytes(normal / "shirta.png", std::vector<uint8_t>(shirt.begin(), shirt.begin() + 60));
-    fs::copy_file(assets / "NormalMap" / "10" / "cakeb.png", assets / "HowTo" / "howTo.png",
-                  fs::copy_options::overwrite_existing);
-
     nlohmann::json catalogue = nlohmann::json::parse(std::ifstream(assets / "catalogue.json"));
     nlohmann::json& floor = catalogue["normalFloors"][0]["stageInfosUniqueKeys"];
-    // The stages the table names come first, in its order, whatever order the floor ships in.
-    const std::vector<std::string> named = {"5_sun",   "5_tulip",     "5_mushroom", "5_ghost",
-                                            "5_crown", "5_butterfly", "5_shirt"};
-    nlohmann::json reordered(named);
-    for (const auto& key : floor) {
-        if (std::find(named.begin(), named.end(), key.get<std::string>()) == named.end())
-            reordered.push_back(key);
+    // Any 10 x 10 picture, for one of the wrong size.
+    const std::string tenKey = catalogue["normalFloors"][1]["stageInfosUniqueKeys"][0];
+    const fs::path tenByTen =
+        assets / (NormalNonogramController::GetStageImageResourcePath(tenKey, false) + ".png");
+
+    // Stages 1 to 9 of the first floor, in its order; stage 0 stays whole, to be played.
+    const Damage damages[] = {
+        {"a truncated solution picture", Truncate, false, "", ""},
+        {"garbage for a solution picture",
+         [](const fs::path& picture) { WriteBytes(picture, std::vector<uint8_t>(300, 'x')); },
+         false, "", ""},
+        {"a solution picture of another size",
+         [&](const fs::path& picture) {
+             fs::copy_file(tenByTen, picture, fs::copy_options::overwrite_existing);
+         },
+         false, "", ""},
+        {"a solution picture claiming 8192 x 8192 pixels",
+         [](const fs::path& picture) {
+             WriteBytes(picture, testing_support::Claiming(8192, 8192, 8, 6));
+         },
+         false, "", ""},
+        {"a folder in the place of the solution picture",
+         [](const fs::path& picture) {
+             fs::remove(picture);
+             fs::create_directory(picture);
+         },
+         false, "", ""},
+        {"a truncated colour picture", Truncate, true, "", ""},
+        {"a key naming no picture", {}, false, "5_nosuch", "NormalMap/5/nosuchb"},
+        {"a key whose size is no size", {}, false, "7_sun", "\"7_sun\""},
+        {"a key of nothing", {}, false, "_", "\"_\""},
+    };
+    std::vector<std::string> keys;          // as listed, by damage
+    std::vector<std::string> warningNames;  // what each one warning names
+    for (size_t i = 0; i < std::size(damages); ++i) {
+        const Damage& damage = damages[i];
+        nlohmann::json& listed = floor[i + 1];
+        if (damage.spoil) {
+            const std::string picture = NormalNonogramController::GetStageImageResourcePath(
+                listed.get<std::string>(), damage.colour);
+            damage.spoil(assets / (picture + ".png"));
+            warningNames.push_back(picture);
+        } else {
+            listed = damage.key;
+            warningNames.push_back(damage.warning);
+        }
+        keys.push_back(listed);
     }
-    floor = reordered;
-    for (const Damage& damage : damages) {
-        if (!damage.key.empty())
-            floor[damage.index] = damage.key;
-    }
-    const std::string firstWhole = floor[10];
+    const std::string firstWhole = floor[std::size(damages) + 1];
+    const std::string played = floor[0];
     std::ofstream(assets / "catalogue.json", std::ios::trunc) << catalogue.dump();
+    fs::copy_file(tenByTen, assets / "HowTo" / "howTo.png", fs::copy_options::overwrite_existing);
 
     // A damaged stage solved in an earlier version is unavailable too, not a picture to reopen.
     const fs::path data = scratch / "data";
     fs::create_directories(data);
-    std::ofstream(data / "complete.json") << R"(["5_tulip"])";
+    std::ofstream(data / "complete.json") << nlohmann::json::array({keys[0]}).dump();
 
     const fs::path logFile = scratch / "game.log";
     {
@@ -139,15 +161,16 @@ TEST(DamagedStagePictures, AreShownAsUnavailableWithOneWarningEachAndTheRestPlay
         command("frames 40");
         command("tap Canvas/Screens/NormalLogicHall/1HallButton");
         command("frames 40");
-        for (const Damage& damage : damages) {
-            SCOPED_TRACE(damage.what);
-            const std::string button = STAGES + std::to_string(damage.index);
+        for (size_t i = 0; i < std::size(damages); ++i) {
+            SCOPED_TRACE(damages[i].what);
+            const std::string button = STAGES + std::to_string(i + 1);
             EXPECT_EQ(command("find " + button)["interactable"], false);
             EXPECT_EQ(command("find " + button + "/Label")["text"], "Unavailable");
             EXPECT_EQ(command("find " + button + "/Picture")["active"], false);
         }
         EXPECT_EQ(command("find " + std::string(STAGES) + "0")["interactable"], true);
         EXPECT_EQ(command("find " + std::string(STAGES) + "10/Label")["text"], "5x5");
+        EXPECT_EQ(command("find " + std::string(STAGES) + "10")["interactable"], true);
 
         {
             SCOPED_TRACE("pressing an unavailable stage");
@@ -175,7 +198,7 @@ TEST(DamagedStagePictures, AreShownAsUnavailableWithOneWarningEachAndTheRestPlay
     }
 
     const auto completed = nlohmann::json::parse(std::ifstream(data / "complete.json"));
-    EXPECT_EQ(completed, (nlohmann::json{"5_tulip", "5_sun", firstWhole}));
+    EXPECT_EQ(completed, (nlohmann::json{keys[0], played, firstWhole}));
 
     const auto lines = LinesOf(logFile);
     std::vector<std::string> warnings;
@@ -184,11 +207,11 @@ TEST(DamagedStagePictures, AreShownAsUnavailableWithOneWarningEachAndTheRestPlay
         if (line.starts_with("[warning]"))
             warnings.push_back(line);
     }
-    for (const Damage& damage : damages) {
-        SCOPED_TRACE(damage.what);
+    for (size_t i = 0; i < std::size(damages); ++i) {
+        SCOPED_TRACE(damages[i].what);
         int count = 0;
         for (const std::string& line : warnings)
-            count += line.find(damage.warningNames) != std::string::npos;
+            count += line.find(warningNames[i]) != std::string::npos;
         EXPECT_EQ(count, 1);
     }
     int tutorial = 0;

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/Files.h"
 #include "engine/Png.h"
+#include "game/ui/Theme.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/checker/PictureClues.h"
 #include "tools/checker/ContactSheet.h"
@@ -148,22 +151,43 @@ TEST_F(FaultyCatalogue, ReportsAMissingPictureInsteadOfSolvingIt) {
         failures.end());
 }
 
-// Each picture sits in a 160-pixel box, scaled by whole steps (32 for 5 x 5), colour picture
-// first: the first stage's middle row ".#.#." shows in both of its boxes.
-TEST_F(FaultyCatalogue, ContactSheetShowsEveryPictureScaledUp) {
+// One sheet per floor and one per masterpiece. On a floor's sheet each picture sits in a 160-pixel
+// box, scaled by whole steps (32 for 5 x 5), the colour picture first on the card's colour: the
+// first stage's middle row ".#.#." shows in both of its boxes. A masterpiece's map has its tile
+// grid drawn over it.
+TEST_F(FaultyCatalogue, ContactSheetsShowEveryFloorAndMasterpieceScaledUp) {
     Check();
-    ContactSheet::Write(assets.Path(), assets / "sheet.png");
-    const auto sheet = engine::Png::Decode(*engine::Files::ReadAllBytes(assets / "sheet.png"));
-    // Nine entries in rows of four; a row is the box, the label and two gaps high.
-    ASSERT_EQ(sheet->Width(), 4 * (2 * 160 + 3 * 12));
-    ASSERT_EQ(sheet->Height(), 3 * (160 + 40 + 2 * 12));
-    const int middle = sheet->Height() - 12 - 80;  // bottom-first rows: the top box's centre
+    const std::vector<std::filesystem::path> files =
+        ContactSheet::Write(assets.Path(), assets / "sheets");
+    std::vector<std::string> names;
+    for (const auto& file : files)
+        names.push_back(file.filename().string());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"floor-first.png", "floor-second.png", "floor-third.png",
+                                        "floor-fourth.png", "masterpiece-field.png"}));
+    auto decode = [&](const char* name) {
+        return engine::Png::Decode(*engine::Files::ReadAllBytes(assets / "sheets" / name));
+    };
+    const auto first = decode("floor-first.png");
+    // Four stages and the tutorial, in rows of four; a row is the box, the label and two gaps.
+    ASSERT_EQ(first->Width(), 4 * (2 * 160 + 3 * 12));
+    ASSERT_EQ(first->Height(), 2 * (160 + 40 + 2 * 12));
+    const int middle = first->Height() - 12 - 80;  // bottom-first rows: the top box's centre
     const int colorBox = 12;
     const int solutionBox = 12 + 160 + 12;
-    EXPECT_EQ(sheet->GetPixel32(colorBox + 48, middle), (engine::Color32{0x20, 0x40, 0x80, 255}));
-    EXPECT_EQ(sheet->GetPixel32(colorBox + 16, middle), (engine::Color32{255, 255, 255, 255}));
-    EXPECT_EQ(sheet->GetPixel32(solutionBox + 48, middle), (engine::Color32{0, 0, 0, 255}));
-    EXPECT_EQ(sheet->GetPixel32(solutionBox + 16, middle), (engine::Color32{255, 255, 255, 255}));
+    const engine::Color32 card = engine::Color32::From(Theme::PANEL.light);
+    EXPECT_EQ(first->GetPixel32(colorBox + 48, middle), (engine::Color32{0x20, 0x40, 0x80, 255}));
+    EXPECT_EQ(first->GetPixel32(colorBox + 16, middle), card);
+    EXPECT_EQ(first->GetPixel32(solutionBox + 48, middle), (engine::Color32{0, 0, 0, 255}));
+    EXPECT_EQ(first->GetPixel32(solutionBox + 16, middle), (engine::Color32{255, 255, 255, 255}));
+    EXPECT_EQ(decode("floor-second.png")->Width(), 2 * 160 + 3 * 12) << "one stage, one column";
+
+    // 15 x 5 cells scaled by 32 into a 480-pixel box; the grid line between tiles 0 and 1.
+    const auto field = decode("masterpiece-field.png");
+    ASSERT_EQ(field->Width(), 2 * 480 + 3 * 12);
+    const int mapLeft = 12 + 480 + 12;
+    const int mapRow = field->Height() - 12 - 240;
+    EXPECT_EQ(field->GetPixel32(mapLeft + 5 * 32, mapRow), (engine::Color32{217, 51, 51, 255}));
 }
 
 TEST(CatalogueCheck, ReportsAFolderWithoutCatalogue) {
@@ -199,7 +223,17 @@ TEST(CatalogueCheck, ShippedCatalogueHasNoFault) {
     for (const std::string& failure : report.AllFailures())
         all += "\n  " + failure;
     EXPECT_TRUE(all.empty()) << "faults in the shipped catalogue:" << all;
-    EXPECT_FALSE(report.puzzles.empty());
+    // What the game offers: three hundred puzzles and more, twenty masterpieces, four of them of
+    // sixteen tiles or more.
+    std::map<std::string, int> tiles;
+    for (const CatalogueCheck::Puzzle& puzzle : report.puzzles) {
+        if (puzzle.kind == CatalogueCheck::Kind::Tile)
+            ++tiles[puzzle.masterpiece];
+    }
+    EXPECT_GE(report.puzzles.size(), 300u);
+    EXPECT_GE(tiles.size(), 20u);
+    EXPECT_GE(
+        std::count_if(tiles.begin(), tiles.end(), [](const auto& t) { return t.second >= 16; }), 4);
 }
 
 }  // namespace
