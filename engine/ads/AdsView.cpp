@@ -21,7 +21,7 @@ constexpr float REFERENCE_WIDTH = 576;
 constexpr float REFERENCE_HEIGHT = 1024;
 constexpr float TAG_MARGIN = 16;
 constexpr Vector2 TAG_SIZE{52, 30};
-constexpr Color TAG_COLOR{1, 1, 1, 0.9f};
+constexpr Color TAG_COLOR{1, 1, 1, 1};
 
 }  // namespace
 
