@@ -84,13 +84,38 @@ fs::path AssetStore::Root() {
     return DefaultRoot(ExecutableFolder());
 }
 
+namespace {
+
+fs::path Beside(const fs::path& executableFolder) {
+    return executableFolder / "assets";
+}
+
+fs::path Installed(const fs::path& executableFolder) {
+    return executableFolder.parent_path() / "share" / "palomir" / "assets";
+}
+
+}  // namespace
+
 fs::path AssetStore::DefaultRoot(const fs::path& executableFolder) {
-    const fs::path beside = executableFolder / "assets";
-    const fs::path installed = executableFolder.parent_path() / "share" / "palomir" / "assets";
     std::error_code error;
-    if (!fs::is_directory(beside, error) && fs::is_directory(installed, error))
-        return installed;
-    return beside;
+    if (!fs::is_directory(Beside(executableFolder), error) &&
+        fs::is_directory(Installed(executableFolder), error))
+        return Installed(executableFolder);
+    return Beside(executableFolder);
+}
+
+std::vector<fs::path> AssetStore::SearchedRoots() {
+    if (!GetState().root.empty())
+        return {GetState().root};
+    if (const char* env = std::getenv("PALOMIR_ASSETS"); env && *env)
+        return {env};
+    const fs::path folder = ExecutableFolder();
+    return {Beside(folder), Installed(folder)};
+}
+
+bool AssetStore::RootExists() {
+    std::error_code error;
+    return fs::is_directory(Root(), error);
 }
 
 std::shared_ptr<Texture> AssetStore::LoadTexture(std::string_view path) {

@@ -28,6 +28,11 @@ public:
     // tree), else "../share/palomir/assets" from it (an installed prefix). When neither exists,
     // the first, so that the warnings about missing assets name the place looked in first.
     static std::filesystem::path DefaultRoot(const std::filesystem::path& executableFolder);
+    // The folders that Root() looks at, in order: the one given to SetRoot, else the one
+    // $PALOMIR_ASSETS names, else the two of DefaultRoot.
+    static std::vector<std::filesystem::path> SearchedRoots();
+    // Root() is a folder; when it is not, no asset can be loaded.
+    static bool RootExists();
 
     // "<path>.png".
     static std::shared_ptr<Texture> LoadTexture(std::string_view path);

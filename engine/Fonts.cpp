@@ -25,7 +25,7 @@ Vector2 Fonts::Measure(std::string_view text, const TextStyle& style, float wrap
 }
 
 Vector2 Fonts::Estimate(std::string_view text, const TextStyle& style, float wrapWidth) {
-    const float advance = style.fontSize * 0.6f;
+    const float advance = style.fontSize * 0.6f * style.glyphWidth;
     const float lineHeight = style.fontSize * 1.2f * style.lineSpacing;
     float width = 0;
     int lines = 1;

@@ -61,7 +61,8 @@ Rect ToRect(const RectInt& r) {
 
 bool SameStyle(const TextStyle& a, const TextStyle& b) {
     return a.fontSize == b.fontSize && a.color == b.color && a.alignment == b.alignment &&
-           a.bold == b.bold && a.wrap == b.wrap && a.lineSpacing == b.lineSpacing;
+           a.bold == b.bold && a.wrap == b.wrap && a.lineSpacing == b.lineSpacing &&
+           a.glyphWidth == b.glyphWidth;
 }
 
 }  // namespace

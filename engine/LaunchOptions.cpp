@@ -45,60 +45,43 @@ double Seconds(std::string_view text) {
 
 }  // namespace
 
-LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> args) {
+LaunchOptions LaunchOptions::From(const std::vector<CommandLine::Given>& given) {
     LaunchOptions options;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        // The values an option takes, checked to be there.
-        auto value = [&](int count, const char* what) {
-            if (i + count >= args.size())
-                throw Bad(std::string(arg) + " wants " + what);
-            i += count;
-            return args.subspan(i - count + 1, count);
-        };
-        if (arg == "--headless") {
+    for (const CommandLine::Given& g : given) {
+        const std::string_view name = g.option->name;
+        if (name == "--headless") {
             options.headless = true;
-        } else if (arg == "--driver") {
+        } else if (name == "--driver") {
             options.driver = true;
-        } else if (arg == "--help" || arg == "-h") {
+        } else if (name == "--help") {
             options.help = true;
-        } else if (arg == "--version") {
+        } else if (name == "--version") {
             options.version = true;
-        } else if (arg == "--screenshot") {
-            const auto v = value(2, "a file and a time in seconds");
-            if (v[0].empty())
+        } else if (name == "--screenshot") {
+            if (g.values[0].empty())
                 throw Bad("--screenshot wants a file name");
-            options.screenshot = Screenshot{std::filesystem::path(v[0]), Seconds(v[1])};
-        } else if (arg == "--data-dir") {
-            const auto v = value(1, "a folder");
-            if (v[0].empty())
+            options.screenshot =
+                Screenshot{std::filesystem::path(g.values[0]), Seconds(g.values[1])};
+        } else if (name == "--data-dir") {
+            if (g.values[0].empty())
                 throw Bad("--data-dir wants a folder");
-            options.dataFolder = v[0];
-        } else if (arg == "--size") {
-            options.size = Size(value(1, "WIDTHxHEIGHT")[0]);
-        } else {
-            throw Bad("unknown argument \"" + std::string(arg) + "\"");
+            options.dataFolder = g.values[0];
+        } else if (name == "--size") {
+            options.size = Size(g.values[0]);
         }
     }
     return options;
 }
 
-std::string LaunchOptions::Usage(std::string_view program) {
-    const std::string name(program);
-    return "Usage: " + name +
-           " [options]\n"
-           "\n"
-           "  --headless                  run without a window, drawing off screen on a virtual\n"
-           "                              clock of 1/60 s a frame; sound is recorded, not played\n"
-           "  --screenshot FILE SECONDS   write a PNG of the screen once SECONDS have passed;\n"
-           "                              headless without --driver, then stop\n"
-           "  --driver                    take commands on standard input, one a line, and answer\n"
-           "                              each with one line of JSON (see docs/driver.md)\n"
-           "  --data-dir DIR              keep saves and settings in DIR\n"
-           "  --size WIDTHxHEIGHT         the window's size, centred and windowed, instead of\n"
-           "                              where it last closed; headless, the screen's in pixels\n"
-           "  --version                   print the version and stop\n"
-           "  -h, --help                  print this help and stop\n";
+LaunchOptions LaunchOptions::Parse(std::span<const std::string_view> args) {
+    return From(CommandLine::Parse(args, OPTIONS));
+}
+
+std::string LaunchOptions::Usage(std::string_view program,
+                                 std::span<const CommandLine::Option> applicationOptions) {
+    return "Usage: " + std::string(program) + " [options]\n\n" + CommandLine::Describe(OPTIONS) +
+           CommandLine::Describe(applicationOptions) +
+           "\nAn option's value may also follow it after \"=\": --data-dir=DIR.\n";
 }
 
 }  // namespace engine

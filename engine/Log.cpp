@@ -1,6 +1,8 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace engine {
 
@@ -11,6 +13,8 @@ Log::Sink& CurrentSink() {
 }
 const char* LevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "debug";
         case LogLevel::Info:
             return "info";
         case LogLevel::Warning:
@@ -20,6 +24,13 @@ const char* LevelName(LogLevel level) {
     }
     return "?";
 }
+bool DebugWanted() {
+    static const bool wanted = [] {
+        const char* value = std::getenv("PALOMIR_LOG");
+        return value != nullptr && std::string_view(value) == "debug";
+    }();
+    return wanted;
+}
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
@@ -27,6 +38,8 @@ void Log::Write(LogLevel level, std::string_view message) {
         sink(level, message);
         return;
     }
+    if (level == LogLevel::Debug && !DebugWanted())
+        return;
     std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
                  message.data());
 }

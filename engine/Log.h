@@ -1,5 +1,7 @@
-// Logging to standard error at information, warning and error level.
-// Tests can capture the lines to check what was reported.
+// Logging to standard error at information, warning and error level, and at debug level for what
+// only someone looking into a fault needs (what libraries say about devices the game can do
+// without): debug lines reach standard error only when PALOMIR_LOG is "debug".
+// Tests can capture the lines, of every level, to check what was reported.
 #pragma once
 
 #include <functional>
@@ -8,10 +10,11 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {
 public:
+    static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }

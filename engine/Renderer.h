@@ -31,6 +31,9 @@ struct TextStyle {
     bool bold = false;
     bool wrap = true;  // wrap at word boundaries to the box width
     float lineSpacing = 1;
+    // Each glyph's width as a share of the face's own, its height kept: below 1 the text is
+    // condensed, as a narrow cut of the face would draw it.
+    float glyphWidth = 1;
 };
 
 class IRenderer {

@@ -8,6 +8,7 @@
 #include "engine/Texture.h"
 #include "engine/ui/PointerEventData.h"
 #include "framework/darkmode/DarkMode.h"
+#include "nonogram/BoardFit.h"
 #include "nonogram/CrossController.h"
 #include "nonogram/DeveloperSettings.h"
 #include "nonogram/GridGenerator.h"
@@ -61,6 +62,8 @@ void GameController::Init() {
 void GameController::Initialize(const NonogramMap& map) {
     width = map.width;
     height = map.height;
+    if (boardFit != nullptr)
+        boardFit->Fit(map);
     cellSize =
         inputController->inputField->rect().width / static_cast<float>(std::max(width, height));
     SetUpControllStateMachine();

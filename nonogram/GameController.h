@@ -27,6 +27,7 @@ class PressChecker;
 
 namespace Quillfen::Nonogram {
 
+class BoardFit;
 class LogicGroupController;
 class NonogramRenderer;
 class GridGenerator;
@@ -60,6 +61,8 @@ public:
     UndoController* undoController = nullptr;
     LifeController* lifeController = nullptr;
     HintController* hintController = nullptr;
+    // Fits the board to each new map before its cells are measured; may be null (a fixed board).
+    BoardFit* boardFit = nullptr;
     PressChecker* oPressChecker = nullptr;
     PressChecker* xPressChecker = nullptr;
     MarkType CurrentMarkType = MarkType::O;

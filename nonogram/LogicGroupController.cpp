@@ -1,23 +1,17 @@
 #include "nonogram/LogicGroupController.h"
 
-#include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include "engine/GameObject.h"
+#include "nonogram/ClueLayout.h"
 #include "nonogram/GameController.h"
 #include "nonogram/LogicChecker.h"
 #include "nonogram/LogicGroupModel.h"
-#include "nonogram/NonogramRenderer.h"
 #include "nonogram/NonogramSetting.h"
 
 namespace Quillfen::Nonogram {
 
 namespace {
-
-// Labels are sized for at least three clues, so short clue lists do not grow huge numbers.
-constexpr int MIN_CLUES_SIZED_FOR = 3;
-constexpr int MAX_FONT_SIZE = 45;
 
 LogicGroupViewControll* CreateView(const LogicGroupViewControll::Prefab& prefab,
                                    engine::RectTransform* holder) {
@@ -42,38 +36,24 @@ void LogicGroupController::Init(const NonogramMap& map) {
     verticalviewController.assign(map.width, nullptr);
     horizontalviewController.assign(map.height, nullptr);
     unCompleteLogicGroupCount = 0;
-    size_t maxV = 0;
-    size_t maxH = 0;
 
     for (int x = 0; x < map.width; ++x) {
         LogicGroupViewControll* view = CreateView(vLogicGroupTemplate, verticalLogicGroupHolder);
         unCompleteLogicGroupCount += view->Init(map.verticalLogicGroups[x], false);
         verticalviewController[x] = view;
-        maxV = std::max({map.verticalLogicGroups[x].logics.size(), maxV,
-                         static_cast<size_t>(MIN_CLUES_SIZED_FOR)});
     }
     // The holder lays its children out from the top in creation order, so the top row comes first.
     for (int y = map.height - 1; y >= 0; --y) {
         LogicGroupViewControll* view = CreateView(hLogicGroupTemplate, horizontalLogicGroupHolder);
         unCompleteLogicGroupCount += view->Init(map.horizontalLogicGroups[y], true);
         horizontalviewController[y] = view;
-        maxH = std::max({map.horizontalLogicGroups[y].logics.size(), maxH,
-                         static_cast<size_t>(MIN_CLUES_SIZED_FOR)});
     }
 
-    const float cells = static_cast<float>(std::max(map.width, map.height));
-    int fontSize = std::min(MAX_FONT_SIZE,
-                            static_cast<int>((NonogramRenderer::IMAGE_SIZE / cells - 2) * 0.8f));
-    const float longest = static_cast<float>(std::max(maxH, maxV));
-    const float labelWidth = MAX_WIDTH / longest;
-    const float labelHeight = MAX_HEIGHT / longest;
-    fontSize = std::min(fontSize, static_cast<int>(std::floor(labelHeight)));
-
-    const float size = static_cast<float>(fontSize);
+    const ClueLayout::Labels labels = ClueLayout::For(map);
     for (LogicGroupViewControll* view : verticalviewController)
-        view->SetSize(labelWidth, labelHeight, size);
+        view->SetSize(labels.width, labels.height, labels.fontSize);
     for (int y = map.height - 1; y >= 0; --y)
-        horizontalviewController[y]->SetSize(labelWidth, labelHeight, size);
+        horizontalviewController[y]->SetSize(labels.width, labels.height, labels.fontSize);
 }
 
 void LogicGroupController::VerticalCompleteCheck(int x, bool useAutoCross) {

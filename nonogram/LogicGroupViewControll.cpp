@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/utilities/UIExtension.h"
+#include "nonogram/ClueLayout.h"
 #include "nonogram/LogicText.h"
 
 namespace Quillfen::Nonogram {
@@ -60,10 +61,11 @@ int LogicGroupViewControll::Init(const LogicGroupModel& model, bool horizontal) 
 }
 
 void LogicGroupViewControll::SetSize(float width, float height, float fontSize) {
+    const ClueLayout::Labels labels{width, height, fontSize};
     for (LogicText* label : logicTexts) {
         label->fontSize = fontSize;
-        const bool widen = isHorizontal && width < fontSize && label->IsTwoDigit();
-        label->Init(widen ? 2 * width : width, height);
+        const int digits = static_cast<int>(label->text.size());
+        label->Init(isHorizontal ? ClueLayout::RowLabelWidth(labels, digits) : width, height);
     }
 }
 

@@ -27,6 +27,9 @@ constexpr float BOARD_X = LogicGroupController::MAX_WIDTH / 2;
 constexpr float S = PlayBoard::BUTTON_SIZE;
 constexpr float MARK_BUTTON_SIZE = 96;
 constexpr float TOOL_BUTTON_SIZE = 72;
+// From the top strip down to a little above the pad, the frame's margin included.
+constexpr float BOARD_ROOM_HEIGHT =
+    1024 - PlayBoard::TOP_BAR - 8 - PlayBoard::BOTTOM_BAR - 3 * S - 20;
 
 GameObject* Make(const char* name, GameObject* parent, Vector2 position, Vector2 size) {
     GameObject* object = GameObject::Create(name, parent);
@@ -124,6 +127,12 @@ PlayBoard PlayBoard::Build(GameObject* parent) {
     rows->transform().sizeDelta = {LogicGroupController::MAX_WIDTH, 0};
     auto* rowLayout = rows->AddComponent<engine::VerticalLayoutGroup>();
     rowLayout->childControlWidth = rowLayout->childControlHeight = true;
+    b.fit = b.board->AddComponent<BoardFit>();
+    b.fit->room = {TOP_BAR + 8, 576 - 2 * (BoardFit::FRAME_MARGIN + 5), BOARD_ROOM_HEIGHT};
+    b.fit->maxSide = BOARD_SIZE;
+    b.fit->board = &b.board->transform();
+    b.fit->columnBand = &columns->transform();
+    b.fit->rowBand = &rows->transform();
     b.lines = GameObject::Create("Clues", b.board)->AddComponent<LogicGroupController>();
     b.lines->gameController = b.game;
     b.lines->verticalLogicGroupHolder = &columns->transform();
@@ -263,6 +272,7 @@ PlayBoard PlayBoard::Build(GameObject* parent) {
     game->undoController = b.undo;
     game->lifeController = b.lives;
     game->hintController = b.hints;
+    game->boardFit = b.fit;
     game->oPressChecker = b.pad->oButtonPressChecker;
     game->xPressChecker = b.pad->xButtonPressChecker;
     game->controllStates = {b.touch, b.pad};

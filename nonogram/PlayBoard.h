@@ -5,7 +5,9 @@
 // buttons, every piece wired to one GameController. The corners of the top strip (TOP_BAR units)
 // are left free for the screen's own buttons and the bottom strip (BOTTOM_BAR) for the banner.
 // The board hangs from the top of the parent and the pad from its bottom, so a taller screen
-// opens the space between them.
+// opens the space between them. For each map the board and its clue bands are fitted into the
+// room between the top strip and the pad (`fit`): the bands take what the map's clues need at a
+// readable size and the board shrinks to make it.
 //
 // Looks are plain: grey buttons, neutral clue and highlight colours. The game dresses them, and
 // wires the sounds, vibration and toasts, which are left empty (silent). Call
@@ -13,6 +15,7 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "nonogram/BoardFit.h"
 #include "nonogram/CrossController.h"
 #include "nonogram/GameController.h"
 #include "nonogram/GridGenerator.h"
@@ -49,6 +52,8 @@ struct PlayBoard {
     TouchControllState* touch = nullptr;
     PadControllState* pad = nullptr;
     SelectedCellGrid* cursor = nullptr;
+    // On the board; its room lies between the top strip and the pad.
+    BoardFit* fit = nullptr;
     engine::GameObject* board = nullptr;
     engine::GameObject* highlight = nullptr;
     engine::GameObject* touchLabel = nullptr;

@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ads/AdOverlay.h"
 #include "engine/ads/Ads.h"
-#include "engine/ads/HouseAd.h"
+#include "engine/ads/IHouseAds.h"
 #include "engine/device/ToastView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -82,10 +82,23 @@ void AdsView::BuildBanner() {
     GameObject* tagLabel = GameObject::Create("Label", tag);
     tagLabel->transform().SetStretch();
     bannerTagLabel = tagLabel->AddComponent<Text>();
-    bannerTagLabel->text = "Ad";
     bannerTagLabel->fontSize = 20;
     bannerTagLabel->bold = true;
+    bannerTagLabel->wrap = false;
+    bannerTagLabel->bestFit = true;
+    bannerTagLabel->minFontSize = 12;
+    bannerTagLabel->maxFontSize = 20;
     bannerTagLabel->raycastTarget = false;
+
+    // In the strip's right margin, as wide as the tag's on the left.
+    GameObject* picture = GameObject::Create("Picture", bannerObject);
+    RectTransform& pictureRect = picture->transform();
+    pictureRect.anchorMin = pictureRect.anchorMax = pictureRect.pivot = {1, 0.5f};
+    pictureRect.anchoredPosition = {-TAG_MARGIN, 0};
+    pictureRect.sizeDelta = {BANNER_HEIGHT - TAG_MARGIN, BANNER_HEIGHT - TAG_MARGIN};
+    bannerPicture = picture->AddComponent<Image>();
+    bannerPicture->preserveAspect = true;
+    bannerPicture->raycastTarget = false;
 
     GameObject* headline = GameObject::Create("Headline", bannerObject);
     RectTransform& headlineRect = headline->transform();
@@ -104,12 +117,18 @@ void AdsView::BuildBanner() {
 }
 
 void AdsView::ShowBannerAd(size_t index) {
-    const HouseAd& ad = HouseAd::Nth(index);
+    const IHouseAds* ads = Ads::HouseAds();
+    const HouseAd ad =
+        ads != nullptr && ads->Count() > 0 ? ads->Ad(index % ads->Count()) : HouseAd{};
     bannerPanel->color = ad.panel;
+    bannerTagLabel->text = ads != nullptr ? ads->Tag() : std::string();
     bannerTagLabel->color = ad.panel;
-    bannerHeadline->text = std::string(ad.headline);
+    bannerHeadline->text = ad.headline;
     bannerHeadline->color = ad.ink;
+    bannerPicture->sprite = ad.picture;
+    bannerPicture->gameObject()->SetActive(ad.picture != nullptr);
     bannerAdShown = index;
+    bannerVersion = ads != nullptr ? ads->Version() : 0;
 }
 
 void AdsView::Update() {
@@ -123,7 +142,9 @@ void AdsView::LateUpdate() {
         canvas->SetScaleFactor(unit);
 
     const bool visible = Ads::IsBannerVisible();
-    if (visible && Ads::BannerAd() != bannerAdShown)
+    const IHouseAds* ads = Ads::HouseAds();
+    if (visible && (Ads::BannerAd() != bannerAdShown ||
+                    bannerVersion != (ads != nullptr ? ads->Version() : 0)))
         ShowBannerAd(Ads::BannerAd());
     if (bannerObject->activeSelf() != visible)
         bannerObject->SetActive(visible);

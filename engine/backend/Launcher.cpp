@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/AssetStore.h"
 #include "engine/DataFolder.h"
 #include "engine/DataFolderLock.h"
 #include "engine/Engine.h"
@@ -25,6 +26,10 @@
 #include "engine/backend/headless/RecordingAudio.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlHost.h"
+#include "engine/backend/sdl/SdlLocales.h"
+#include "engine/device/Device.h"
+#include "engine/device/Locale.h"
+#include "engine/device/RecordingDeviceServices.h"
 #include "engine/device/ToastView.h"
 #include "engine/driver/Driver.h"
 #include "engine/driver/LineReader.h"
@@ -180,6 +185,18 @@ std::optional<std::filesystem::path> DataFolderOf(const LaunchOptions& options) 
     }
 }
 
+// The user's languages as the desktop has them: the environment's first (LANGUAGE before the
+// locale; SDL reads them the other way round and leaves out LC_ALL and LC_MESSAGES), then
+// whatever else SDL knows of the platform's.
+void InstallDeviceServices() {
+    std::vector<std::string> names = Locale::EnvironmentNames();
+    const std::vector<std::string> platform = SdlLocales::Names();
+    names.insert(names.end(), platform.begin(), platform.end());
+    auto services = std::make_shared<RecordingDeviceServices>();
+    services->preferredLanguages = Locale::Preferred(names);
+    Device::Install(services);
+}
+
 }  // namespace
 
 void Launcher::Prepare(IHost& host, const Application& app) {
@@ -192,6 +209,16 @@ void Launcher::Prepare(IHost& host, const Application& app) {
 }
 
 int Launcher::Run(const LaunchOptions& options, const Application& app) {
+    InstallDeviceServices();
+    if (!AssetStore::RootExists()) {
+        // Without them every text would show its key and every picture would be missing.
+        std::string places;
+        for (const auto& place : AssetStore::SearchedRoots())
+            places += (places.empty() ? "" : ", ") + place.string();
+        Log::Error(app.name + " cannot find its assets; looked in " + places +
+                   "; set PALOMIR_ASSETS to the folder that holds them");
+        return 1;
+    }
     try {
         std::unique_ptr<DataFolderLock> lock;
         if (const auto folder = DataFolderOf(options)) {
@@ -222,15 +249,22 @@ int Launcher::Main(int argc, char** argv, const Application& app) {
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i)
         args.emplace_back(argv[i]);
+    std::vector<CommandLine::Option> table(std::begin(LaunchOptions::OPTIONS),
+                                           std::end(LaunchOptions::OPTIONS));
+    table.insert(table.end(), app.options.begin(), app.options.end());
     LaunchOptions options;
     try {
-        options = LaunchOptions::Parse(args);
+        const auto given = CommandLine::Parse(args, table);
+        options = LaunchOptions::From(given);
+        if (app.readOptions)
+            app.readOptions(given);
     } catch (const std::invalid_argument& e) {
-        std::cerr << program << ": " << e.what() << "\n" << LaunchOptions::Usage(program);
+        std::cerr << program << ": " << e.what() << "\n"
+                  << LaunchOptions::Usage(program, app.options);
         return 2;
     }
     if (options.help) {
-        std::cout << LaunchOptions::Usage(program);
+        std::cout << LaunchOptions::Usage(program, app.options);
         return 0;
     }
     if (options.version) {

@@ -16,7 +16,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/CommandLine.h"
 #include "engine/LaunchOptions.h"
 
 namespace engine {
@@ -31,11 +33,16 @@ public:
         std::string version;
         // Registers the scenes and asks for the first one.
         std::function<void(Engine&)> start;
+        // The application's own command-line options, read and listed after the engine's, and
+        // what takes them from the command line before the run; it throws
+        // std::invalid_argument, naming the fault, for a value it cannot use.
+        std::vector<CommandLine::Option> options = {};
+        std::function<void(const std::vector<CommandLine::Given>&)> readOptions = {};
     };
 
     // The whole program: parses the arguments, prints the help, the version or what is wrong
     // with the command line, and runs. The exit status is 0, 1 when the run failed (no display,
-    // an unwritable screenshot) and 2 for a bad command line.
+    // no assets, an unwritable screenshot) and 2 for a bad command line.
     static int Main(int argc, char** argv, const Application& app);
     static int Run(const LaunchOptions& options, const Application& app);
 

@@ -60,8 +60,13 @@ const Toast* Device::CurrentToast() {
     return &*shown;
 }
 
+std::vector<SystemLanguage> Device::GetPreferredLanguages() {
+    return Services().GetPreferredLanguages();
+}
+
 SystemLanguage Device::GetSystemLanguage() {
-    return Services().GetSystemLanguage();
+    const std::vector<SystemLanguage> languages = GetPreferredLanguages();
+    return languages.empty() ? SystemLanguage::Unknown : languages.front();
 }
 
 void Device::SetSleepTimeout(SleepTimeout timeout) {

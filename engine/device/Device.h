@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/device/IDeviceServices.h"
 
@@ -22,6 +23,9 @@ public:
     static void ShowToast(std::string text, ToastLength length);
     // The toast on screen at the running engine's real time, or nullptr.
     static const Toast* CurrentToast();
+    // The user's languages, most preferred first (may be empty), and the first of them, or
+    // SystemLanguage::Unknown.
+    static std::vector<SystemLanguage> GetPreferredLanguages();
     static SystemLanguage GetSystemLanguage();
     static void SetSleepTimeout(SleepTimeout timeout);
     // Asks the running engine to quit once the current frame is over; without an engine it only

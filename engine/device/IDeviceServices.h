@@ -2,6 +2,8 @@
 // device's haptics, screen lock and language. Called on the main thread only.
 #pragma once
 
+#include <vector>
+
 #include "engine/device/SleepTimeout.h"
 #include "engine/device/SystemLanguage.h"
 #include "engine/device/Toast.h"
@@ -19,7 +21,8 @@ public:
     // need not do anything here.
     virtual void ShowToast(const Toast& toast) = 0;
     virtual void SetSleepTimeout(SleepTimeout timeout) = 0;
-    virtual SystemLanguage GetSystemLanguage() const = 0;
+    // The user's languages, most preferred first; empty when none is known.
+    virtual std::vector<SystemLanguage> GetPreferredLanguages() const = 0;
 };
 
 }  // namespace engine

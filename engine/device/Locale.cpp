@@ -1,5 +1,6 @@
 #include "engine/device/Locale.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
@@ -68,13 +69,40 @@ SystemLanguage Locale::LanguageOf(std::string_view localeName) {
     return Unknown;
 }
 
-SystemLanguage Locale::FromEnvironment() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0')
-            return LanguageOf(value);
+std::vector<SystemLanguage> Locale::Preferred(std::span<const std::string> localeNames) {
+    std::vector<SystemLanguage> languages;
+    for (const std::string& name : localeNames) {
+        const SystemLanguage language = LanguageOf(name);
+        if (language != Unknown &&
+            std::find(languages.begin(), languages.end(), language) == languages.end())
+            languages.push_back(language);
     }
-    return Unknown;
+    return languages;
+}
+
+std::vector<std::string> Locale::EnvironmentNames() {
+    std::vector<std::string> names;
+    if (const char* list = std::getenv("LANGUAGE")) {
+        std::string_view rest = list;
+        while (!rest.empty()) {
+            const size_t end = rest.find(':');
+            if (end != 0)
+                names.emplace_back(rest.substr(0, end));
+            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        }
+    }
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            names.emplace_back(value);
+            break;
+        }
+    }
+    return names;
+}
+
+std::vector<SystemLanguage> Locale::FromEnvironment() {
+    return Preferred(EnvironmentNames());
 }
 
 }  // namespace engine

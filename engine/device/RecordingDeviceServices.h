@@ -1,6 +1,6 @@
 // The device services of a machine without haptics or system toasts, and the ones tests watch:
-// every call is kept in order and logged at information level. The system language comes from
-// the locale environment unless a test sets `systemLanguage`.
+// every call is kept in order and logged at information level. The preferred languages come
+// from the locale environment unless a host or a test sets `preferredLanguages`.
 #pragma once
 
 #include <vector>
@@ -16,13 +16,15 @@ public:
     void Vibrate(int milliseconds) override;
     void ShowToast(const Toast& toast) override;
     void SetSleepTimeout(SleepTimeout timeout) override;
-    SystemLanguage GetSystemLanguage() const override { return systemLanguage; }
+    std::vector<SystemLanguage> GetPreferredLanguages() const override {
+        return preferredLanguages;
+    }
 
     bool vibrationPrepared = false;
     std::vector<int> vibrations;
     std::vector<Toast> toasts;
     std::vector<SleepTimeout> sleepTimeouts;
-    SystemLanguage systemLanguage = Locale::FromEnvironment();
+    std::vector<SystemLanguage> preferredLanguages = Locale::FromEnvironment();
 };
 
 }  // namespace engine

@@ -21,6 +21,8 @@ public:
     bool bold = false;
     bool wrap = true;
     float lineSpacing = 1;
+    // Below 1 the glyphs are drawn narrower at the same height (TextStyle::glyphWidth).
+    float glyphWidth = 1;
     bool bestFit = false;
     float minFontSize = 10;
     float maxFontSize = 40;

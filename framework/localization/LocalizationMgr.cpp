@@ -99,8 +99,15 @@ void LocalizationMgr::SetUpLanguage() {
         }
         return;
     }
-    const Language system = engine::Device::GetSystemLanguage();
-    ChangeLanguage(validLanguages.contains(system) ? system : DEFAULT_LANGUAGE);
+    // The first of the user's languages that the game speaks, as a desktop that lists several
+    // (LANGUAGE=fr:ko) or a browser would have it.
+    for (Language preferred : engine::Device::GetPreferredLanguages()) {
+        if (validLanguages.contains(preferred)) {
+            ChangeLanguage(preferred);
+            return;
+        }
+    }
+    ChangeLanguage(DEFAULT_LANGUAGE);
 }
 
 std::string LocalizationMgr::GetString(const std::string& key) const {

@@ -1,6 +1,7 @@
 // Turns text keys into the text of the current language. Loads the string table once (the
 // compiled "strings" asset: rows of key, english, korean and japanese; the japanese column is not
-// loaded), picks the language on the first run from the device's language, keeps the choice in
+// loaded), picks the language on the first run from the device's languages (the first of the
+// user's preferred languages that the game speaks, else English), keeps the choice in
 // the preference store, and answers GetString for the rest of the run. A text missing in the
 // current language is shown in English. A missing or damaged table is logged as a warning and
 // every text shows its key.

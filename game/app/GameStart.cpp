@@ -21,35 +21,22 @@ bool KnownScene(std::string_view name) {
 
 }  // namespace
 
-GameStart::Options GameStart::TakeOptions(int& argc, char** argv) {
+GameStart::Options GameStart::From(const std::vector<engine::CommandLine::Given>& given) {
     Options options;
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--dev-keys") {
+    for (const engine::CommandLine::Given& g : given) {
+        const std::string_view name = g.option->name;
+        if (name == "--dev-keys") {
             options.devKeys = true;
-        } else if (arg == "--scene") {
-            if (i + 1 >= argc || !KnownScene(argv[i + 1])) {
-                throw std::invalid_argument(
-                    "--scene needs one of Loading, Main, Play, " +
-                    std::string(engine::EngineDemo::SCENE) +
-                    (i + 1 < argc ? std::string(", not \"") + argv[i + 1] + "\"" : ""));
+        } else if (name == "--scene") {
+            if (!KnownScene(g.values[0])) {
+                throw std::invalid_argument("--scene needs one of Loading, Main, Play, " +
+                                            std::string(engine::EngineDemo::SCENE) + ", not \"" +
+                                            std::string(g.values[0]) + "\"");
             }
-            options.scene = argv[++i];
-        } else {
-            argv[kept++] = argv[i];
+            options.scene = g.values[0];
         }
     }
-    argc = kept;
     return options;
-}
-
-std::string GameStart::Usage() {
-    return "\n"
-           "Game options:\n"
-           "  --scene NAME                open the scene NAME (Loading, Main, Play or EngineDemo)\n"
-           "                              instead of Loading\n"
-           "  --dev-keys                  developer keys: A clears the running puzzle\n";
 }
 
 void GameStart::Start(engine::Engine& engine, const Options& options) {

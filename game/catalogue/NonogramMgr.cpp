@@ -201,9 +201,9 @@ void NonogramMgr::LoadBigStagePictures(BigStageInfo& bigStageInfo) {
 }
 
 std::vector<engine::Color> NonogramMgr::GetNormalLogicColor(const StageInfo& stageInfo) {
-    auto sprite = normalNonogramController->GetSprite(stageInfo.uniqueKey, false);
-    if (!sprite)
+    if (!normalNonogramController->IsStageAvailable(stageInfo.uniqueKey))
         return {};
+    auto sprite = normalNonogramController->GetSprite(stageInfo.uniqueKey, false);
     const engine::Texture& texture = *sprite->GetTexture();
     if (texture.Width() != stageInfo.width || texture.Height() != stageInfo.height) {
         CatalogueWarning(

@@ -62,8 +62,9 @@ public:
     BigStageFloor* ActiveBigStageFloor() const { return activeBigStageFloor; }
     Nonogram::BigStageInfo* ActiveBigStageInfo() const { return activeBigStageInfo; }
 
-    // Every pixel of the stage's black picture, bottom row first; empty (with a warning) when
-    // the picture is missing or is not width x height.
+    // Every pixel of the stage's black picture, bottom row first; empty when the stage is
+    // unavailable (NormalNonogramController::IsStageAvailable), or, with a warning, when the
+    // picture is not width x height.
     std::vector<engine::Color> GetNormalLogicColor(const Nonogram::StageInfo& stageInfo);
     // Every pixel of the tutorial picture, bottom row first; empty (with a warning) when it is
     // missing or not 5 x 5.

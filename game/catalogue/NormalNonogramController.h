@@ -18,6 +18,12 @@ public:
     // asset store holds none, and that answer is kept too.
     std::shared_ptr<engine::Sprite> GetSprite(const std::string& uniqueKey, bool color);
 
+    // Whether the stage can be offered: its uniqueKey is a size and a key ("10_abc", as a
+    // StageInfo of those parts names it again), and both its pictures load and measure size x
+    // size. Decided on the first look and kept; a stage that cannot be offered is told in one
+    // warning (the asset store's own when it cannot load a picture).
+    bool IsStageAvailable(const std::string& uniqueKey);
+
     // "NormalMap/<size>/<key>a" or "...b", from the parts of the uniqueKey.
     static std::string GetStageImageResourcePath(std::string_view uniqueKey, bool color);
     // key + "a" for the colour picture, key + "b" for the black one.
@@ -30,6 +36,8 @@ public:
     // uniqueKey -> picture; a null entry records that the asset store has none.
     std::map<std::string, std::shared_ptr<engine::Sprite>> stageColorSprites;
     std::map<std::string, std::shared_ptr<engine::Sprite>> stageBlackSprites;
+    // uniqueKey -> whether the stage can be offered.
+    std::map<std::string, bool> stageAvailability;
 };
 
 }  // namespace Quillfen::Palomir

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/Log.h"
+#include "game/catalogue/CatalogueFormat.h"
 #include "game/catalogue/NonogramMgr.h"
 
 namespace Quillfen::Palomir {
@@ -41,10 +42,13 @@ const Nonogram::BigStageInfo& StageCataloguePort::ActiveBigStageInfo() const {
 }
 
 const engine::Texture& StageCataloguePort::HowToTexture() const {
-    if (std::shared_ptr<engine::Texture> texture = catalogue->HowToTexture())
+    std::shared_ptr<engine::Texture> texture = catalogue->HowToTexture();
+    if (texture && texture->Width() == CatalogueFormat::HOW_TO_SIZE &&
+        texture->Height() == CatalogueFormat::HOW_TO_SIZE)
         return *texture;
     if (!emptyHowTo) {
-        engine::Log::Warning("the tutorial's picture is missing; it plays an empty board");
+        engine::Log::Warning(
+            "the tutorial's picture is missing or not 5 x 5; it plays an empty board");
         emptyHowTo = engine::Texture::Create(5, 5);
     }
     return *emptyHowTo;

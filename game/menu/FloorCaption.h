@@ -1,5 +1,5 @@
 // A label that names a floor of a hall ("Floor 2") in the current language each time it is
-// shown, so a language changed while it was hidden shows.
+// shown, and again when the language changes while it is.
 #pragma once
 
 #include <string>
@@ -21,6 +21,10 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Show();
 };
 
 }  // namespace Quillfen::Palomir

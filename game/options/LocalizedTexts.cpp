@@ -10,6 +10,15 @@ void LocalizedTexts::Add(engine::Text* label, std::string key) {
 }
 
 void LocalizedTexts::OnEnable() {
+    Show();
+    Localization::LocalizationMgr::OnLanguageChanged.Add([this](auto) { Show(); }, this);
+}
+
+void LocalizedTexts::OnDisable() {
+    Localization::LocalizationMgr::OnLanguageChanged.RemoveOwner(this);
+}
+
+void LocalizedTexts::Show() {
     auto* localization = Localization::LocalizationMgr::Instance();
     for (auto& [label, key] : texts)
         label->text = localization->GetString(key);

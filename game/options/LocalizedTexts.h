@@ -1,5 +1,6 @@
-// The labels of a popup and their string keys: each label shows its key's text in the current
-// language whenever the popup opens, so a language changed while the popup was hidden shows.
+// The labels of a screen or popup and their string keys: each label shows its key's text in the
+// current language whenever it is shown, and again at once when the language changes while it
+// is.
 #pragma once
 
 #include <string>
@@ -20,6 +21,10 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Show();
 };
 
 }  // namespace Quillfen::Palomir

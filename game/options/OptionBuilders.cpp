@@ -26,9 +26,9 @@ constexpr int BACKGROUND_COUNT = 3;
 constexpr float PANEL_WIDTH = 480;
 constexpr float ROWS_TOP = 96;
 constexpr float ROW_WIDTH = 432;
-constexpr float ROW_HEIGHT = 60;
-constexpr float NOTED_ROW_HEIGHT = 86;
-constexpr float ROW_GAP = 8;
+constexpr float ROW_HEIGHT = 56;
+constexpr float NOTED_ROW_HEIGHT = 82;
+constexpr float ROW_GAP = 6;
 constexpr float ROW_INSET = 20;
 constexpr float SWITCH_ROOM = 124;
 constexpr float SWITCH_HALF = 48;
@@ -36,7 +36,7 @@ constexpr float OPENS_ICON = 28;
 constexpr float NOTE_SIZE = 18;
 constexpr Vector2 CLOSE_SIZE{260, Theme::BUTTON_HEIGHT};
 constexpr float CLOSE_BOTTOM = 28;
-constexpr float CLOSE_GAP = 24;
+constexpr float CLOSE_GAP = 20;
 
 constexpr Vector2 THUMBNAIL_SIZE{132, 235};
 constexpr float THUMBNAIL_GAP = 18;
@@ -152,6 +152,14 @@ OptionPopup* BuildOptionPopup(GameObject* parent) {
         [popup] { popup->OnAutoFillButtonClick(); });
     popup->darkModeCheckMark = OptionRow(panel, *texts, top, {"DarkModeButton", "option.darkMode"},
                                          [popup] { popup->OnDarkModeButtonClick(); });
+    // The current language, named in itself; a press changes to the other.
+    GameObject* language = Row(panel, *texts, top, {"LanguageButton", "option.language"},
+                               [popup] { popup->OnLanguageButtonClick(); });
+    popup->languageName = Kit::Label(
+        language, "Name", "",
+        UiRect::Center({ROW_WIDTH / 2 - ROW_INSET - SWITCH_HALF, 0}, {SWITCH_ROOM, ROW_HEIGHT}),
+        Theme::BODY_SIZE, Theme::PRIMARY);
+    popup->languageName->bold = true;
     popup->adsCheckMark = OptionRow(panel, *texts, top, {"AdsButton", "option.ads"},
                                     [popup] { popup->OnAdsButtonClick(); });
     // A row that opens a list rather than switching, so an arrow where the switches sit.

@@ -1,10 +1,12 @@
 #include "game/options/OptionPopup.h"
+#include "game/ui/PopupOpener.h"
 
 #include <string>
 
 #include "engine/Log.h"
 #include "engine/ads/Ads.h"
 #include "framework/darkmode/DarkMode.h"
+#include "framework/localization/LocalizationMgr.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/storage/PlayerPrefsDatas.h"
 #include "nonogram/NonogramSetting.h"
@@ -12,6 +14,7 @@
 namespace Quillfen::Palomir {
 
 using Nonogram::NonogramSetting;
+using Language = Localization::LocalizationMgr::Language;
 
 void OptionPopup::Init(StateMachine::IStateMachineBase& machine) {
     CallbackPopup::Init(machine);
@@ -34,6 +37,22 @@ void OptionPopup::SetUp() {
     darkModeCheckMark->Show(DarkMode::UseDarkMode());
     vibrationCheckMark->Show(NonogramSetting::UseVibration);
     adsCheckMark->Show(!engine::Ads::AdsOff());
+    ShowLanguage();
+}
+
+void OptionPopup::ShowLanguage() {
+    const bool korean =
+        Localization::LocalizationMgr::Instance()->CurrentLanguage() == Language::Korean;
+    languageName->text = korean ? "한국어" : "English";
+}
+
+void OptionPopup::OnLanguageButtonClick() {
+    auto* localization = Localization::LocalizationMgr::Instance();
+    // From English, or a language the game has no texts for (shown in English), to Korean.
+    localization->ChangeLanguage(
+        localization->CurrentLanguage() == Language::Korean ? Language::English : Language::Korean);
+    ShowLanguage();
+    SoundMgr::Instance()->PlayButtonSound();
 }
 
 void OptionPopup::OnBGMToggleClick() {
@@ -86,7 +105,7 @@ void OptionPopup::OnAdsButtonClick() {
 
 void OptionPopup::OnKeysButtonClick() {
     if (stateMachine != nullptr && keysPopup != nullptr) {
-        stateMachine->Enter(KeysPopup::POPUP_ID, {});
+        PopupOpener::Open(*stateMachine, KeysPopup::POPUP_ID);
     } else {
         engine::Log::Warning("the keys list is not registered; it cannot open");
     }

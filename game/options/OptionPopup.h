@@ -1,7 +1,9 @@
 // The popup "Option", opened from the menu and from the puzzle: one row per player setting, each
-// a button with an on/off mark. Music, sound effects, dark mode and ads are stored as soon as
-// they change; life mode, auto-cross and vibration only when the popup is left through its exit
-// button (which reports "exit"), so leaving by the back key keeps them for this run only.
+// a button with an on/off mark, and a row that changes the language between English and Korean
+// (showing the current one by its own name). Music, sound effects, dark mode, the language and
+// ads are stored as soon as they change; life mode, auto-cross and vibration only when the popup is
+// left through its exit button (which reports "exit"), so leaving by the back key keeps them for
+// this run only.
 //
 // Dark mode starts every run light; setting the popup up for display applies the stored choice.
 //
@@ -9,6 +11,7 @@
 // `keysPopup` with the same machine, so every scene with the options has the list too.
 #pragma once
 
+#include "engine/ui/Text.h"
 #include "framework/popups/CallbackPopup.h"
 #include "game/options/KeysPopup.h"
 #include "game/options/OptionToggle.h"
@@ -28,6 +31,8 @@ public:
     OptionToggle* darkModeCheckMark = nullptr;
     // Shown while the house ads are allowed (the ad service's "AdsOff" preference is not set).
     OptionToggle* adsCheckMark = nullptr;
+    // The name of the current language, in that language.
+    engine::Text* languageName = nullptr;
     KeysPopup* keysPopup = nullptr;
 
     void Init(StateMachine::IStateMachineBase& machine) override;
@@ -39,12 +44,14 @@ public:
     void OnAutoCheckButtonClick();
     void OnAutoFillButtonClick();
     void OnDarkModeButtonClick();
+    void OnLanguageButtonClick();
     void OnAdsButtonClick();
     void OnKeysButtonClick();
     void OnExitButtonClick();
 
 private:
     void SetUp();
+    void ShowLanguage();
 };
 
 }  // namespace Quillfen::Palomir

@@ -9,6 +9,7 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/ads/GoogleMobileAdsMgr.h"
 #include "framework/localization/LocalizationMgr.h"
+#include "framework/localization/TextTemplate.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/utilities/RoutineHelper.h"
 #include "game/app/AppMgr.h"
@@ -55,6 +56,16 @@ const Nonogram::StageInfo* FirstIncompleteTile(const NonogramMgr& catalogue) {
     return nullptr;
 }
 
+// The floor's first stage that is not complete and can be played; null when there is none.
+const std::string* NextNormalStage(NonogramMgr& catalogue, const FloorStageInfo& floor) {
+    for (const std::string& uniqueKey : floor.stageInfosUniqueKeys) {
+        if (!catalogue.IsCompleteStage(uniqueKey) &&
+            catalogue.normalNonogramController->IsStageAvailable(uniqueKey))
+            return &uniqueKey;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 float CompleteScreen::WaveDelay(int size) {
@@ -72,15 +83,34 @@ float CompleteScreen::WaveDelay(int size) {
 
 void CompleteScreen::Enter(const StateMachine::StateArgs& args) {
     GameScreen::Enter(args);
-    NonogramMgr* catalogue = NonogramMgr::Instance();
-    const Nonogram::StageInfo* stage = catalogue->ActiveStageInfo();
-    if (nameText != nullptr) {
-        nameText->text =
-            catalogue->playBigMap || catalogue->playHowTo || stage == nullptr
-                ? std::string()
-                : Localization::LocalizationMgr::Instance()->GetString(stage->uniqueKey);
-    }
+    if (nameText != nullptr)
+        nameText->text = StageName(*NonogramMgr::Instance());
     PlayAnimation();
+}
+
+std::string CompleteScreen::StageName(const NonogramMgr& catalogue) {
+    const Nonogram::StageInfo* stage = catalogue.ActiveStageInfo();
+    if (catalogue.playHowTo || stage == nullptr)
+        return {};
+    auto* strings = Localization::LocalizationMgr::Instance();
+    if (!catalogue.playBigMap)
+        return strings->GetString(stage->uniqueKey);
+    const Nonogram::BigStageInfo* masterpiece = catalogue.ActiveBigStageInfo();
+    if (masterpiece == nullptr)
+        return {};
+    int number = 0;
+    for (const auto& row : masterpiece->stageInfos) {
+        for (const Nonogram::StageInfo& tile : row) {
+            ++number;
+            if (tile.uniqueKey == stage->uniqueKey) {
+                return Localization::TextTemplate::Fill(
+                    strings->GetString(TILE_NAME_KEY),
+                    {strings->GetString(masterpiece->uniqueKey), std::to_string(number),
+                     std::to_string(masterpiece->xCount * masterpiece->yCount)});
+            }
+        }
+    }
+    return strings->GetString(masterpiece->uniqueKey);
 }
 
 void CompleteScreen::PlayAnimation() {
@@ -196,11 +226,7 @@ bool CompleteScreen::HasNextStage() const {
     const FloorStageInfo* floor = catalogue->ActiveFloorStageInfo();
     if (floor == nullptr)
         return false;
-    for (const std::string& uniqueKey : floor->stageInfosUniqueKeys) {
-        if (!catalogue->IsCompleteStage(uniqueKey))
-            return true;
-    }
-    return false;
+    return NextNormalStage(*catalogue, *floor) != nullptr;
 }
 
 void CompleteScreen::OnNextButtonClick() {
@@ -210,15 +236,12 @@ void CompleteScreen::OnNextButtonClick() {
         if (const Nonogram::StageInfo* tile = FirstIncompleteTile(*catalogue))
             catalogue->SetActiveStageInfo(*tile);
     } else if (const FloorStageInfo* floor = catalogue->ActiveFloorStageInfo()) {
-        for (const std::string& uniqueKey : floor->stageInfosUniqueKeys) {
-            if (catalogue->IsCompleteStage(uniqueKey))
-                continue;
+        if (const std::string* uniqueKey = NextNormalStage(*catalogue, *floor)) {
             int size = 0;
             const std::string key =
-                NormalNonogramController::UniqueKeyDivideKeyAndSizeType(uniqueKey, size);
+                NormalNonogramController::UniqueKeyDivideKeyAndSizeType(*uniqueKey, size);
             catalogue->SetActiveStageInfo(Nonogram::StageInfo(
                 key, size, size, static_cast<Nonogram::StageInfo::SizeType>(size)));
-            break;
         }
     }
     engine::Engine::Current().LoadScene(SceneNames::PLAY);

@@ -81,10 +81,12 @@ FailPopup* BuildFailPopup(GameObject* parent) {
     popup->popupID = FailPopup::POPUP_ID;
     popup->content = &parts.panel->transform();
     Kit::IconImage(parts.panel, "Heart", Icon::Heart, UiRect::Top(0, 92, {56, 56}), Theme::HEART);
-    Kit::Button(
-        parts.panel, "LifeButton", Text("fail.reward"),
+    engine::Button* life = Kit::Button(
+        parts.panel, "LifeButton", Text(FailPopup::REWARD_KEY),
         UiRect::Top(0, 170, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
         [popup] { popup->OnLifeButtonClick(); }, ButtonStyle::Accent);
+    popup->lifeButtonText =
+        life->gameObject()->FindInChildren("Label")->GetComponent<engine::Text>();
     Kit::Button(
         parts.panel, "ReplayButton", Text("fail.replay"),
         UiRect::Top(0, 170 + BUTTON_GAP, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
@@ -163,6 +165,10 @@ CompleteScreen* BuildCompleteScreen(GameObject* parent) {
     screen->nameText =
         Kit::Label(root, "Name", "", UiRect::Top(0, 616, {520, 56}), Theme::HEADING_SIZE);
     screen->nameText->bold = true;
+    screen->nameText->wrap = false;
+    screen->nameText->bestFit = true;
+    screen->nameText->minFontSize = Theme::SMALL_SIZE;
+    screen->nameText->maxFontSize = Theme::HEADING_SIZE;
     BackgroundInk::Follow(*screen->nameText, Theme::INK);
     screen->nextButton = Kit::Button(root, "NextButton", Text("complete.next"),
                                      UiRect::Top(0, 692, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),

@@ -62,17 +62,10 @@ void PlayButtonSound() {
 
 // The kit's look and the game's services on the plain board.
 void Dress(PlayBoard& b) {
-    // A card behind the board and its clues.
-    constexpr float CLUE_W = Nonogram::LogicGroupController::MAX_WIDTH + 8;
-    constexpr float CLUE_H = Nonogram::LogicGroupController::MAX_HEIGHT + 8;
-    const engine::RectTransform& board = b.board->transform();
-    const float left = board.anchoredPosition.x - PlayBoard::BOARD_SIZE / 2 - CLUE_W;
-    const float right = board.anchoredPosition.x + PlayBoard::BOARD_SIZE / 2 + 8;
-    const float top = -board.anchoredPosition.y - CLUE_H;
-    GameObject* card = Kit::Panel(
-        b.board->parent(), "BoardCard",
-        UiRect::Top((left + right) / 2, top, {right - left, PlayBoard::BOARD_SIZE + CLUE_H + 8}));
+    // A card behind the board and its clues, placed with them for each map.
+    GameObject* card = Kit::Panel(b.board->parent(), "BoardCard", UiRect::Fill());
     card->SetSiblingIndex(b.board->GetSiblingIndex());
+    b.fit->frame = &card->transform();
 
     b.game->lightModeMapColor = Theme::INK.light;
     b.game->darkModeMapColor = Theme::INK.dark;

@@ -60,6 +60,7 @@ NormalStageButton* BuildStageButton(GameObject* page, int index) {
                     UiRect::Center({0, 0}, STAGE_BUTTON_SIZE), {}, Kit::ButtonStyle::Secondary);
     GameObject* object = button->gameObject();
     auto* stage = object->AddComponent<NormalStageButton>();
+    stage->button = button;
     button->onClick.Add([stage] { stage->OnButtonClick(); });
     // The number over the size, both clear of the button's lip.
     stage->numberText =
@@ -73,6 +74,11 @@ NormalStageButton* BuildStageButton(GameObject* page, int index) {
     stage->sizeOrSaveText = CaptionOf(button);
     UiRect::Bottom(0, 30, {112, 32}).ApplyTo(stage->sizeOrSaveText->gameObject()->transform());
     stage->sizeOrSaveText->fontSize = Theme::SMALL_SIZE;
+    // "Unavailable" and its Korean are wider than a size or "Saved".
+    stage->sizeOrSaveText->bestFit = true;
+    stage->sizeOrSaveText->minFontSize = 12;
+    stage->sizeOrSaveText->maxFontSize = Theme::SMALL_SIZE;
+    stage->sizeOrSaveText->wrap = false;
 
     auto* picture = Kit::Rect(object, "Picture", UiRect::Center({0, 18}, {92, 92}))
                         ->AddComponent<engine::Image>();

@@ -12,13 +12,19 @@ namespace Quillfen::Palomir {
 void NormalStageButton::SetUp(const std::string& key, int number) {
     uniqueKey = key;
     NonogramMgr& mgr = *NonogramMgr::Instance();
-    const bool complete = mgr.IsCompleteStage(uniqueKey);
+    const bool available = mgr.normalNonogramController->IsStageAvailable(uniqueKey);
+    const bool complete = available && mgr.IsCompleteStage(uniqueKey);
+    if (button != nullptr)
+        button->interactable = available;
     sizeOrSaveText->gameObject()->SetActive(!complete);
     numberText->gameObject()->SetActive(!complete);
     numberText->text = std::to_string(number);
     nameText->gameObject()->SetActive(complete);
     paintImage->gameObject()->SetActive(complete);
-    if (complete) {
+    if (!available) {
+        sizeOrSaveText->text =
+            Localization::LocalizationMgr::Instance()->GetString(UNAVAILABLE_KEY);
+    } else if (complete) {
         paintImage->sprite =
             StagePicture::ShowPixels(mgr.normalNonogramController->GetSprite(uniqueKey, true));
         nameText->text = Localization::LocalizationMgr::Instance()->GetString(uniqueKey);

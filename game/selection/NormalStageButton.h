@@ -1,7 +1,8 @@
 // One stage of a page of the normal stage selection. A solved stage shows its colour picture
 // and its name; an unsolved one shows its number in the floor over "Saved" (in the current
 // language) when the progress store holds a board for it, and over its size ("10x10") otherwise.
-// Pressing it tells `buttonClickAction` the stage's uniqueKey. The scene wires the labels and the
+// A stage whose pictures cannot be used shows "Unavailable" and cannot be pressed. Pressing it
+// tells `buttonClickAction` the stage's uniqueKey. The scene wires the button, the labels and the
 // image; they belong to the button's object tree.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -18,7 +20,10 @@ class NormalStageButton : public engine::Behaviour {
 public:
     // "Saved" in English.
     static constexpr const char* SAVED_KEY = "saved";
+    // "Unavailable" in English.
+    static constexpr const char* UNAVAILABLE_KEY = "unavailable";
 
+    engine::Button* button = nullptr;
     engine::Text* sizeOrSaveText = nullptr;
     // Shown with sizeOrSaveText.
     engine::Text* numberText = nullptr;

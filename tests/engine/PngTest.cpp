@@ -4,8 +4,13 @@
 
 #include <vector>
 
+#include "tests/support/PngSamples.h"
+
 namespace engine {
 namespace {
+
+using testing_support::Claiming;
+using testing_support::HUGE_HEADER;
 
 // A 2 x 2 RGBA PNG written by another encoder. Its first row (the top) is red, green; its
 // second row (the bottom) is blue, white at half alpha.
@@ -14,14 +19,6 @@ const std::vector<uint8_t> TWO_BY_TWO = {
     0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x72, 0xb6, 0x0d,
     0x24, 0x00, 0x00, 0x00, 0x13, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0,
     0x1f, 0x0c, 0x81, 0x34, 0x08, 0x34, 0x00, 0x00, 0x49, 0x49, 0x09, 0x78, 0x28, 0xa0, 0xdb, 0x77,
-    0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
-
-// A well-formed header claiming 100000 x 100000 pixels, with a tiny image body.
-const std::vector<uint8_t> HUGE_HEADER = {
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
-    0x44, 0x52, 0x00, 0x01, 0x86, 0xa0, 0x00, 0x01, 0x86, 0xa0, 0x08, 0x06, 0x00, 0x00,
-    0x00, 0xa8, 0x52, 0x0b, 0xc8, 0x00, 0x00, 0x00, 0x0b, 0x49, 0x44, 0x41, 0x54, 0x78,
-    0x9c, 0x63, 0x60, 0x00, 0x02, 0x00, 0x00, 0x05, 0x00, 0x01, 0x7a, 0x5e, 0xab, 0x3f,
     0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
 constexpr Color32 RED{255, 0, 0, 255}, GREEN{0, 255, 0, 255}, BLUE{0, 0, 255, 255},
@@ -105,33 +102,6 @@ TEST(Png, DamagedOrAbsurdDataIsRejected) {
         SCOPED_TRACE(c.name);
         EXPECT_THROW(Png::Decode(c.bytes), std::runtime_error);
     }
-}
-
-// The bitwise form of the CRC that PNG chunks carry; slow, but only headers go through it.
-uint32_t Crc32(const std::vector<uint8_t>& bytes, std::size_t from, std::size_t to) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = from; i < to; ++i) {
-        crc ^= bytes[i];
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void PutBigEndian(std::vector<uint8_t>& bytes, std::size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        bytes[at + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
-}
-
-// HUGE_HEADER with another size, bit depth and colour type, its header CRC made right again.
-std::vector<uint8_t> Claiming(uint32_t width, uint32_t height, uint8_t depth, uint8_t colour) {
-    std::vector<uint8_t> bytes = HUGE_HEADER;
-    PutBigEndian(bytes, 16, width);
-    PutBigEndian(bytes, 20, height);
-    bytes[24] = depth;
-    bytes[25] = colour;
-    PutBigEndian(bytes, 29, Crc32(bytes, 12, 29));
-    return bytes;
 }
 
 TEST(Png, AHeaderClaimingMoreThanTheDataCanHoldIsRefusedBeforeDecoding) {

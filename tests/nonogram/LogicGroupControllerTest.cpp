@@ -91,8 +91,11 @@ TEST_F(LogicGroupControllerTest, LabelsAreSizedForTheBoardAndItsLongestClueList)
         {5, 3, 31.333334f, 37.6f, 37},
         {10, 4, 23.5f, 28.2f, 28},
         {15, 5, 18.8f, 22.56f, 22},
-        {20, 3, 31.333334f, 37.6f, 17},
-        {20, 8, 11.75f, 14.1f, 14},
+        // Below 18 a clue is too small to read on a phone: the labels keep that size, growing
+        // when the budget would make them smaller, and their bands grow with them (BoardFit).
+        {20, 3, 31.333334f, 37.6f, 18},
+        {20, 8, 15, 18, 18},
+        {15, 7, 15, 18, 18},
         // Fewer than three clues are sized as three.
         {10, 2, 31.333334f, 37.6f, 36},
     };

@@ -1,25 +1,11 @@
-// The contrast ratio of two opaque colours as WCAG 2.1 defines it: (L1 + 0.05) / (L2 + 0.05) of
-// their relative luminances, lighter over darker, from 1 (the same) to 21 (black on white).
+// The contrast measure the tests judge colours by: the engine's WCAG 2.1 ratio.
 #pragma once
 
-#include <algorithm>
-#include <cmath>
-
-#include "engine/Math.h"
+#include "engine/ColorContrast.h"
 
 namespace testing_support {
 
-inline double RelativeLuminance(engine::Color c) {
-    const auto linear = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
-
-inline double ContrastRatio(engine::Color a, engine::Color b) {
-    const double la = RelativeLuminance(a);
-    const double lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using engine::ContrastRatio;
+using engine::RelativeLuminance;
 
 }  // namespace testing_support

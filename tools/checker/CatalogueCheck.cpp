@@ -11,10 +11,12 @@
 #include "game/catalogue/CatalogueFormat.h"
 #include "game/catalogue/CatalogueReader.h"
 #include "game/selection/BigStagePage.h"
+#include "game/ui/Theme.h"
 #include "nlohmann/json.hpp"
 #include "nonogram/BigStageInfo.h"
 #include "nonogram/NonogramMap.h"
 #include "nonogram/StageInfo.h"
+#include "tools/checker/CatalogueRules.h"
 
 namespace Quillfen::Palomir::Checker {
 
@@ -87,6 +89,7 @@ public:
         CheckHowTo(reading.catalogue.howToTexture);
         for (const char* key : FIXED_STRINGS)
             CheckTexts(key);
+        CatalogueRules::Apply(report);
     }
 
 private:
@@ -123,13 +126,17 @@ private:
             report.failures.push_back("strings: no text for \"" + key + "\"");
     }
 
-    CatalogueCheck::Puzzle& Solve(const NonogramMap& map, std::string uniqueKey,
-                                  std::string place) {
+    CatalogueCheck::Puzzle& Solve(const NonogramMap& map, CatalogueCheck::Kind kind,
+                                  std::string uniqueKey, std::string place, std::string source) {
         CatalogueCheck::Puzzle& puzzle = report.puzzles.emplace_back();
         puzzle.uniqueKey = std::move(uniqueKey);
         puzzle.place = std::move(place);
+        puzzle.source = std::move(source);
+        puzzle.kind = kind;
         puzzle.width = map.width;
         puzzle.height = map.height;
+        for (const auto& row : map.mapData)
+            puzzle.solution.insert(puzzle.solution.end(), row.begin(), row.end());
         const Clues clues = Clues::FromMap(map);
         const auto start = std::chrono::steady_clock::now();
         puzzle.result = solver.Solve(clues);
@@ -143,15 +150,14 @@ private:
 
     void CheckNormalFloors(const std::vector<CatalogueData::NormalFloor>& floors) {
         for (const CatalogueData::NormalFloor& floor : floors) {
-            // Indices, as the list of puzzles grows while the floor is read.
-            std::vector<size_t> solved;
+            CatalogueCheck::Floor& checked = report.floors.emplace_back();
+            checked.key = floor.key;
             for (const std::string& stage : floor.stageInfosUniqueKeys) {
                 if (std::optional<size_t> puzzle = CheckNormalStage(stage, floor.key);
                     puzzle && report.puzzles[*puzzle].failures.empty()) {
-                    solved.push_back(*puzzle);
+                    checked.stages.push_back(*puzzle);
                 }
             }
-            CheckOrder(floor.key, solved);
         }
     }
 
@@ -171,37 +177,30 @@ private:
         }
         CheckTexts(uniqueKey);
         const std::string key = uniqueKey.substr(split + 1);
-        LoadPicture(CatalogueFormat::NormalPicturePath(size, key, true), size, size, uniqueKey,
-                    report.failures);
+        const std::string source = "normal/" + sizeText + "/" + key + ".pxl";
+        std::shared_ptr<engine::Texture> color =
+            LoadPicture(CatalogueFormat::NormalPicturePath(size, key, true), size, size, uniqueKey,
+                        report.failures);
         std::shared_ptr<engine::Texture> solution =
             LoadPicture(CatalogueFormat::NormalPicturePath(size, key, false), size, size, uniqueKey,
                         report.failures);
         if (!solution)
             return std::nullopt;
+        if (color)
+            AddPicture(uniqueKey, source, *color, *solution);
         const NonogramMap map = NonogramMap::CreateNonogramMapWidthTexture(*solution);
         if (!HasFilledCell(map)) {
             report.failures.push_back(uniqueKey + ": the solution has no filled cell");
             return std::nullopt;
         }
-        Solve(map, uniqueKey, "normal floor " + floor);
+        Solve(map, CatalogueCheck::Kind::Normal, uniqueKey, "normal floor " + floor, source);
         return report.puzzles.size() - 1;
     }
 
-    // Ties keep their places; only a harder stage before an easier one is a fault.
-    void CheckOrder(const std::string& floor, const std::vector<size_t>& stages) {
-        for (size_t i = 1; i < stages.size(); ++i) {
-            const CatalogueCheck::Puzzle& first = report.puzzles[stages[i - 1]];
-            const CatalogueCheck::Puzzle& second = report.puzzles[stages[i]];
-            const Grade before = first.grade();
-            const Grade after = second.grade();
-            if (after < before) {
-                report.failures.push_back("normal floor " + floor + ": " + first.uniqueKey +
-                                          " (score " + std::to_string(before.Score()) +
-                                          ") comes before the easier " + second.uniqueKey +
-                                          " (score " + std::to_string(after.Score()) +
-                                          "); order a floor from easy to hard");
-            }
-        }
+    void AddPicture(const std::string& key, const std::string& source, const engine::Texture& color,
+                    const engine::Texture& solution) {
+        report.pictures.push_back(
+            {key, source, CardContrast::Measure(color, solution, Theme::PANEL.light)});
     }
 
     void CheckMasterpieces(const std::vector<std::vector<CatalogueData::Masterpiece>>& floors) {
@@ -226,6 +225,11 @@ private:
         auto map = LoadPicture(entry.mapSprite, width, height, owner, report.failures);
         if (!color || !map)
             return;
+        // The compiler names a masterpiece's pictures after its file.
+        std::string picture = entry.colorSprite.substr(entry.colorSprite.rfind('/') + 1);
+        picture.pop_back();
+        const std::string source = "masterpieces/" + picture + ".pxl";
+        AddPicture(info.uniqueKey, source, *color, *map);
         info.colorSprite = engine::Sprite::Create(color);
         info.mapSprite = engine::Sprite::Create(map);
         info.CreateStageInfos();
@@ -234,12 +238,17 @@ private:
         for (const auto& row : info.stageInfos) {
             for (const StageInfo& tile : row) {
                 if (!BigStagePage::ValidMapCheck(info, tile)) {
-                    ++report.invalidTiles;
+                    report.invalidTiles.push_back(tile.uniqueKey);
                     continue;
                 }
-                Solve(
+                int x = 0;
+                int y = 0;
+                BigStageInfo::GetXYPosWithUniqueKey(tile.uniqueKey, x, y);
+                CatalogueCheck::Puzzle& puzzle = Solve(
                     NonogramMap::CreateNonogramMapWidthColors(info.GetLogicColor(tile), size, size),
-                    tile.uniqueKey, place);
+                    CatalogueCheck::Kind::Tile, tile.uniqueKey, place,
+                    source + ", tile (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+                puzzle.masterpiece = info.uniqueKey;
             }
         }
     }
@@ -257,7 +266,8 @@ private:
             report.failures.push_back("tutorial: the solution has no filled cell");
             return;
         }
-        CatalogueCheck::Puzzle& puzzle = Solve(map, stage.uniqueKey, "tutorial");
+        CatalogueCheck::Puzzle& puzzle = Solve(map, CatalogueCheck::Kind::Tutorial, stage.uniqueKey,
+                                               "tutorial", "the tutorial picture");
         if (std::string fault = CatalogueCheck::TutorialOrderFault(Clues::FromMap(map));
             !fault.empty()) {
             puzzle.failures.push_back(fault);
@@ -280,6 +290,7 @@ std::vector<std::string> CatalogueCheck::Report::AllFailures() const {
 }
 
 CatalogueCheck::Report CatalogueCheck::Run(const std::filesystem::path& assetsDir) {
+    const auto start = std::chrono::steady_clock::now();
     engine::AssetStore::SetRoot(assetsDir);
     Checker checker;
     try {
@@ -288,6 +299,8 @@ CatalogueCheck::Report CatalogueCheck::Run(const std::filesystem::path& assetsDi
         checker.report.failures.push_back(std::string("the check stopped: ") + e.what());
     }
     engine::AssetStore::SetRoot({});
+    checker.report.milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return std::move(checker.report);
 }
 

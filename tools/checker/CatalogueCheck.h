@@ -3,8 +3,9 @@
 // and the tutorial must have exactly one solution that line logic reaches without a guess, since
 // life mode judges every fill against the picture and a guess would cost the player a life for
 // the puzzle's fault. It also checks that every named picture exists at its size, that every
-// string has English and Korean text, that each normal floor runs from easy to hard, and that
-// the tutorial's lines can be completed in the order its pages ask for them.
+// string has English and Korean text and that the tutorial's lines can be completed in the order
+// its pages ask for them; CatalogueRules then judges the catalogue as a whole (the difficulty
+// curve of each floor, repeats, free puzzles, tile fill, contrast on the card).
 // docs/content.md describes the checks and the grades.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/checker/CardContrast.h"
 #include "tools/checker/Clues.h"
 #include "tools/checker/Grade.h"
 #include "tools/checker/PuzzleSolver.h"
@@ -20,14 +22,24 @@ namespace Quillfen::Palomir::Checker {
 
 class CatalogueCheck {
 public:
+    enum class Kind { Normal, Tile, Tutorial };
+
     struct Puzzle {
         // The uniqueKey the game saves it under (a tile's "5_garden_1_0", the tutorial's
         // "5_howTo").
         std::string uniqueKey;
         // Where the catalogue lists it, for the report: "normal floor first", ...
         std::string place;
+        // The content file it is drawn in, for the messages: "normal/5/cup.pxl",
+        // "masterpieces/garden.pxl, tile (1, 0)".
+        std::string source;
+        Kind kind = Kind::Normal;
+        // The masterpiece of a tile.
+        std::string masterpiece;
         int width = 0;
         int height = 0;
+        // The solution, cell (x, y) at y * width + x with y from the bottom.
+        std::vector<bool> solution;
         PuzzleSolver::Result result;
         double milliseconds = 0;
         std::vector<std::string> failures;
@@ -35,12 +47,29 @@ public:
         Grade grade() const { return Grade::Of(result); }
     };
 
+    // A colour picture: a normal stage's, or a masterpiece's illustration.
+    struct Picture {
+        std::string key;
+        std::string source;
+        CardContrast::Result contrast;
+    };
+
+    struct Floor {
+        std::string key;
+        // The floor's stages that were solved, in the floor's order, as indices into puzzles.
+        std::vector<size_t> stages;
+    };
+
     struct Report {
         std::vector<Puzzle> puzzles;
+        std::vector<Picture> pictures;
+        std::vector<Floor> floors;
         // Faults of the catalogue as a whole: missing pictures and texts, floor order.
         std::vector<std::string> failures;
-        // Masterpiece tiles the game never plays (two thirds or more empty).
-        int invalidTiles = 0;
+        // Masterpiece tiles the game never plays (two thirds or more empty), as "5_train_1_0".
+        std::vector<std::string> invalidTiles;
+        // The whole check, reading included.
+        double milliseconds = 0;
 
         // Every fault, a puzzle's prefixed with its uniqueKey.
         std::vector<std::string> AllFailures() const;

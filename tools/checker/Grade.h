@@ -1,7 +1,7 @@
-// How hard a line-solvable puzzle is, from the solver's work: every sweep over the lines that
-// found something is one pass, and every time the overlap rule was stuck on every line and full
-// line logic had to be used counts ADVANCED_WEIGHT passes more. Puzzles are ordered by Score();
-// Level() sorts the score into four bands for the report.
+// How hard a line-solvable puzzle is, from the solver's work: every round of line logic that
+// found something counts one, and every round in which the overlap was stuck on every line and
+// full line logic had to be used counts ADVANCED_WEIGHT more. Puzzles are ordered by Score();
+// Level() sorts the score into four bands.
 #pragma once
 
 #include <compare>
@@ -17,13 +17,13 @@ public:
     // The highest score of each band but the last: easy, medium, hard; above is expert.
     static constexpr int BAND_TOPS[] = {3, 6, 10};
 
-    constexpr Grade(int passes_, int advancedSteps_)
-        : passes(passes_), advancedSteps(advancedSteps_) {}
+    constexpr Grade(int rounds_, int advancedRounds_)
+        : rounds(rounds_), advancedRounds(advancedRounds_) {}
     static Grade Of(const PuzzleSolver::Result& result) {
-        return Grade(result.passes, result.advancedSteps);
+        return Grade(result.rounds, result.advancedRounds);
     }
 
-    constexpr int Score() const { return passes + ADVANCED_WEIGHT * advancedSteps; }
+    constexpr int Score() const { return rounds + ADVANCED_WEIGHT * advancedRounds; }
     // 1 (easy) to 4 (expert).
     int Level() const;
     std::string_view Label() const;
@@ -33,8 +33,8 @@ public:
     }
     constexpr bool operator==(const Grade& other) const { return Score() == other.Score(); }
 
-    int passes;
-    int advancedSteps;
+    int rounds;
+    int advancedRounds;
 };
 
 }  // namespace Quillfen::Palomir::Checker

@@ -18,7 +18,7 @@ int UnknownCells(const std::vector<LineSolver::Cell>& board) {
 PuzzleSolver::Result PuzzleSolver::Solve(const Clues& clues) {
     Result result;
     std::vector<Cell> board(static_cast<size_t>(clues.width * clues.height), Cell::Unknown);
-    if (!Propagate(clues, board, true, result)) {
+    if (!SolveInRounds(clues, board, result)) {
         result.board = std::move(board);
         return result;
     }
@@ -63,53 +63,74 @@ void PuzzleSolver::Apply(const Clues& clues, std::vector<Cell>& board, int line,
             continue;
         cell = values[static_cast<size_t>(i)];
         changed = true;
-        dirty[static_cast<size_t>(row ? clues.height + x : y)] = 1;
+        const size_t crossing = static_cast<size_t>(row ? clues.height + x : y);
+        dirty[crossing] = 1;
+        dirtyExact[crossing] = 1;
     }
 }
 
-bool PuzzleSolver::Propagate(const Clues& clues, std::vector<Cell>& board, bool graded,
-                             Result& result) {
+bool PuzzleSolver::SolveInRounds(const Clues& clues, std::vector<Cell>& board, Result& result) {
     const int lines = LineCount(clues);
     dirty.assign(static_cast<size_t>(lines), 1);
-    pendingExact.assign(static_cast<size_t>(lines), 0);
-    for (;;) {
+    dirtyExact.assign(static_cast<size_t>(lines), 1);
+    // Each line alone on the empty board: what one round of full line logic finds.
+    std::vector<Cell> alone = board;
+    for (int line = 0; line < lines; ++line) {
+        ++result.lineSolves;
+        if (!SolveLine(clues, board, line))
+            return false;
+        bool ignored = false;
+        Apply(clues, alone, line, lineSolver.Exact(), ignored);
+    }
+    result.solvedInOneRound = UnknownCells(alone) == 0;
+    dirty.assign(static_cast<size_t>(lines), 1);
+    dirtyExact.assign(static_cast<size_t>(lines), 1);
+
+    for (bool exact = false;;) {
+        // Every line of the round reads the board as the round found it.
+        snapshot = board;
         bool changed = false;
+        std::vector<char>& stale = exact ? dirtyExact : dirty;
+        const std::vector<char> looked = stale;
+        std::fill(stale.begin(), stale.end(), 0);
+        for (int line = 0; line < lines; ++line) {
+            // A line whose cells did not change since it was last looked at shows nothing new.
+            if (!looked[static_cast<size_t>(line)])
+                continue;
+            ++result.lineSolves;
+            if (!SolveLine(clues, snapshot, line))
+                return false;
+            Apply(clues, board, line, exact ? lineSolver.Exact() : lineSolver.Overlap(), changed);
+        }
+        if (changed) {
+            ++result.rounds;
+            result.advancedRounds += exact ? 1 : 0;
+            exact = false;
+        } else if (!exact) {
+            // The overlap is stuck on every line: this round takes full line logic.
+            exact = true;
+        } else {
+            return true;
+        }
+    }
+}
+
+bool PuzzleSolver::Propagate(const Clues& clues, std::vector<Cell>& board) {
+    const int lines = LineCount(clues);
+    dirty.assign(static_cast<size_t>(lines), 1);
+    dirtyExact.assign(static_cast<size_t>(lines), 1);
+    for (bool changed = true; changed;) {
+        changed = false;
         for (int line = 0; line < lines; ++line) {
             if (!dirty[static_cast<size_t>(line)])
                 continue;
             dirty[static_cast<size_t>(line)] = 0;
-            ++result.lineSolves;
             if (!SolveLine(clues, board, line))
                 return false;
-            if (!graded) {
-                Apply(clues, board, line, lineSolver.Exact(), changed);
-                continue;
-            }
-            // What a line's overlap finds holds in every placement it was drawn from, so the line
-            // need not be looked at again until a crossing line changes it.
-            Apply(clues, board, line, lineSolver.Overlap(), changed);
-            std::span<const Cell> exact = lineSolver.Exact();
-            std::span<const Cell> overlap = lineSolver.Overlap();
-            pendingExact[static_cast<size_t>(line)] =
-                !std::equal(exact.begin(), exact.end(), overlap.begin());
+            Apply(clues, board, line, lineSolver.Exact(), changed);
         }
-        if (changed) {
-            ++result.passes;
-            continue;
-        }
-        if (!graded)
-            return true;
-        // The overlap rule is stuck on every line: take the one step of full line logic that
-        // the first line offering it allows, then go back to the overlap.
-        auto next = std::find(pendingExact.begin(), pendingExact.end(), 1);
-        if (next == pendingExact.end())
-            return true;
-        const int line = static_cast<int>(next - pendingExact.begin());
-        *next = 0;
-        SolveLine(clues, board, line);
-        Apply(clues, board, line, lineSolver.Exact(), changed);
-        ++result.advancedSteps;
     }
+    return true;
 }
 
 bool PuzzleSolver::Search(const Clues& clues, const std::vector<Cell>& board, int& solutions,
@@ -121,8 +142,7 @@ bool PuzzleSolver::Search(const Clues& clues, const std::vector<Cell>& board, in
             return false;
         std::vector<Cell> trial = board;
         trial[index] = value;
-        Result scratch;
-        if (!Propagate(clues, trial, false, scratch))
+        if (!Propagate(clues, trial))
             continue;
         if (UnknownCells(trial) == 0) {
             ++solutions;

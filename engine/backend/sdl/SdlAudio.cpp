@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/backend/sdl/AlsaMessages.h"
 #include "engine/backend/sdl/SdlLibrary.h"
 
 namespace engine {
@@ -259,6 +260,7 @@ struct SdlAudio::Impl {
             Log::Warning("SdlAudio: no mixer (" + error + "); the game runs without sound");
             return;
         }
+        AlsaMessages::ToDebugLog();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Warning(std::string("SdlAudio: no audio device (") + SDL_GetError() +
                          "); the game runs without sound");

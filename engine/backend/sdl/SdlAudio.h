@@ -10,7 +10,8 @@
 // are paused) and one-shots are dropped, and Open starts the clips that are still playing.
 //
 // When the library or the device cannot be had (no sound card, as on CI) the backend logs one
-// warning and stays silent; players behave the same either way. One SdlAudio at a time owns the
+// warning and stays silent; players behave the same either way. What the sound libraries say
+// on the way goes to the log at debug level (AlsaMessages). One SdlAudio at a time owns the
 // mixer.
 #pragma once
 

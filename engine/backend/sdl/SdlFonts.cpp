@@ -30,6 +30,9 @@ namespace engine {
 namespace {
 
 constexpr int MAX_PIXEL_SIZE = 512;
+// Narrower than this, glyphs stop reading as letters.
+constexpr int MIN_GLYPH_WIDTH = 25;
+constexpr unsigned BASE_DPI = 72;
 constexpr size_t MEASURE_CACHE_LIMIT = 1024;
 constexpr char32_t REPLACEMENT = 0xFFFD;
 constexpr const char* TTF_LIBRARY = "libSDL2_ttf-2.0.so.0";
@@ -43,6 +46,8 @@ struct FontLibraries {
         decltype(&::TTF_Init) Init = nullptr;
         decltype(&::TTF_Quit) Quit = nullptr;
         decltype(&::TTF_OpenFontIndex) OpenFontIndex = nullptr;
+        // Optional (SDL_ttf 2.0.18 and later): without it condensed text keeps its width.
+        decltype(&::TTF_OpenFontIndexDPI) OpenFontIndexDPI = nullptr;
         decltype(&::TTF_CloseFont) CloseFont = nullptr;
         decltype(&::TTF_SetFontStyle) SetFontStyle = nullptr;
         decltype(&::TTF_GlyphIsProvided32) GlyphIsProvided32 = nullptr;
@@ -90,6 +95,7 @@ private:
         find(ttf, l.ttf.Init, "TTF_Init");
         find(ttf, l.ttf.Quit, "TTF_Quit");
         find(ttf, l.ttf.OpenFontIndex, "TTF_OpenFontIndex");
+        SdlLibrary::Find(ttf, l.ttf.OpenFontIndexDPI, "TTF_OpenFontIndexDPI");
         find(ttf, l.ttf.CloseFont, "TTF_CloseFont");
         find(ttf, l.ttf.SetFontStyle, "TTF_SetFontStyle");
         find(ttf, l.ttf.GlyphIsProvided32, "TTF_GlyphIsProvided32");
@@ -131,7 +137,7 @@ struct WantedFace {
     const char* role;
     std::vector<const char*> patterns;
     char32_t probe;
-    bool expected;  // setup.sh installs it, so missing it is an error
+    bool expected;  // setup.sh installs it, so missing it is an error; else only a debug line
 };
 
 const std::vector<WantedFace>& WantedFaces() {
@@ -216,7 +222,8 @@ FoundFaces FindFaces() {
                 return f.regular.path == face->regular.path;
             });
         if (!face) {
-            found.messages.emplace_back(wanted.expected ? LogLevel::Error : LogLevel::Info,
+            // The game's texts need no Japanese face, so a player is not told about it.
+            found.messages.emplace_back(wanted.expected ? LogLevel::Error : LogLevel::Debug,
                                         std::string("SdlFonts: no ") + wanted.role +
                                             " face installed; its letters show as boxes");
         } else if (!duplicate) {
@@ -308,6 +315,12 @@ struct SdlFonts::Impl {
         int width;
     };
     // The metrics of one laid-out text; lines are in `lines`.
+    // One size and cut of the faces.
+    struct Cut {
+        int size = 0;  // pixels
+        bool bold = false;
+        int width = 100;  // percent of the face's own glyph width
+    };
     struct Metrics {
         int width = 0;
         int height = 0;
@@ -320,7 +333,7 @@ struct SdlFonts::Impl {
     std::future<FoundFaces> lookup;
     // Set, and SDL_ttf started, once the lookup has found faces.
     const FontLibraries* lib = nullptr;
-    std::unordered_map<uint32_t, TTF_Font*> open;
+    std::unordered_map<uint64_t, TTF_Font*> open;
     std::unordered_map<std::string, Vector2> measured;
 
     // Reused between calls so that laying out a text allocates only while they grow.
@@ -350,13 +363,23 @@ struct SdlFonts::Impl {
         return faces;
     }
 
-    TTF_Font* Font(size_t face, int size, bool bold) {
-        const uint32_t k = (static_cast<uint32_t>(size) << 8) | static_cast<uint32_t>(face << 1) |
+    TTF_Font* Font(size_t face, Cut cut) {
+        const int width = lib->ttf.OpenFontIndexDPI != nullptr ? cut.width : 100;
+        const int size = cut.size;
+        const bool bold = cut.bold;
+        const uint64_t k = (static_cast<uint64_t>(width) << 32) |
+                           (static_cast<uint64_t>(size) << 8) | static_cast<uint64_t>(face << 1) |
                            (bold ? 1u : 0u);
         if (auto it = open.find(k); it != open.end())
             return it->second;
         const FontFile& file = bold ? faces[face].bold : faces[face].regular;
-        TTF_Font* font = lib->ttf.OpenFontIndex(file.path.c_str(), size, file.index);
+        // A narrower horizontal resolution gives FreeType's own condensed glyphs, hinted at
+        // their width, rather than a squeezed picture of the normal ones.
+        TTF_Font* font =
+            width == 100 ? lib->ttf.OpenFontIndex(file.path.c_str(), size, file.index)
+                         : lib->ttf.OpenFontIndexDPI(file.path.c_str(), size, file.index,
+                                                     static_cast<unsigned>(BASE_DPI * width / 100),
+                                                     BASE_DPI);
         if (font == nullptr) {
             Log::Error("SdlFonts: cannot open " + file.path + " at " + std::to_string(size) +
                        " px: " + SDL_GetError());
@@ -368,23 +391,23 @@ struct SdlFonts::Impl {
     }
 
     // The first face that opens at this size sets the line metrics; -1 when none does.
-    int Primary(int size, bool bold) {
+    int Primary(Cut cut) {
         for (size_t f = 0; f < faces.size(); ++f) {
-            if (Font(f, size, bold) != nullptr)
+            if (Font(f, cut) != nullptr)
                 return static_cast<int>(f);
         }
         return -1;
     }
 
-    uint8_t FaceFor(char32_t cp, int size, bool bold, int preferred, int primary) {
+    uint8_t FaceFor(char32_t cp, Cut cut, int preferred, int primary) {
         if (preferred >= 0) {
-            TTF_Font* font = Font(static_cast<size_t>(preferred), size, bold);
+            TTF_Font* font = Font(static_cast<size_t>(preferred), cut);
             if (font != nullptr && lib->ttf.GlyphIsProvided32(font, cp)) {
                 return static_cast<uint8_t>(preferred);
             }
         }
         for (size_t f = 0; f < faces.size(); ++f) {
-            TTF_Font* font = Font(f, size, bold);
+            TTF_Font* font = Font(f, cut);
             if (font != nullptr && lib->ttf.GlyphIsProvided32(font, cp))
                 return static_cast<uint8_t>(f);
         }
@@ -404,11 +427,11 @@ struct SdlFonts::Impl {
         }
     }
 
-    int Width(size_t begin, size_t end, int size, bool bold) {
+    int Width(size_t begin, size_t end, Cut cut) {
         int total = 0;
         ForEachRun(begin, end, [&](uint8_t face, const std::string& utf8) {
             int w = 0, h = 0;
-            if (lib->ttf.SizeUTF8(Font(face, size, bold), utf8.c_str(), &w, &h) == 0)
+            if (lib->ttf.SizeUTF8(Font(face, cut), utf8.c_str(), &w, &h) == 0)
                 total += w;
         });
         return total;
@@ -423,11 +446,11 @@ struct SdlFonts::Impl {
         return at == U' ' || IsCjk(before) || IsCjk(at);
     }
 
-    void WrapParagraph(size_t begin, size_t end, float wrapWidth, int size, bool bold) {
+    void WrapParagraph(size_t begin, size_t end, float wrapWidth, Cut cut) {
         size_t start = begin;
         while (true) {
             if (wrapWidth <= 0 || start == end) {
-                lines.push_back({start, end, Width(start, end, size, bold)});
+                lines.push_back({start, end, Width(start, end, cut)});
                 return;
             }
             size_t fit = start;
@@ -435,7 +458,7 @@ struct SdlFonts::Impl {
             for (size_t p = start + 1; p <= end; ++p) {
                 if (!IsBreak(p, end))
                     continue;
-                const int w = Width(start, p, size, bold);
+                const int w = Width(start, p, cut);
                 if (static_cast<float>(w) > wrapWidth + 0.01f)
                     break;
                 fit = p;
@@ -448,9 +471,9 @@ struct SdlFonts::Impl {
             if (fit == start) {
                 // One word is wider than the line: cut it, keeping at least one code point.
                 fit = start + 1;
-                fitWidth = Width(start, fit, size, bold);
+                fitWidth = Width(start, fit, cut);
                 while (fit < end) {
-                    const int w = Width(start, fit + 1, size, bold);
+                    const int w = Width(start, fit + 1, cut);
                     if (static_cast<float>(w) > wrapWidth + 0.01f)
                         break;
                     ++fit;
@@ -468,12 +491,15 @@ struct SdlFonts::Impl {
 
     // Fills `lines`; false when no face can draw at this size.
     bool LayOut(std::string_view text, const TextStyle& style, float wrapWidth, Metrics& m,
-                int& size) {
-        size = std::clamp(static_cast<int>(std::lround(style.fontSize)), 1, MAX_PIXEL_SIZE);
-        const int primary = Primary(size, style.bold);
+                Cut& cut) {
+        cut.size = std::clamp(static_cast<int>(std::lround(style.fontSize)), 1, MAX_PIXEL_SIZE);
+        cut.bold = style.bold;
+        cut.width =
+            std::clamp(static_cast<int>(std::lround(style.glyphWidth * 100)), MIN_GLYPH_WIDTH, 100);
+        const int primary = Primary(cut);
         if (primary < 0)
             return false;
-        TTF_Font* font = Font(static_cast<size_t>(primary), size, style.bold);
+        TTF_Font* font = Font(static_cast<size_t>(primary), cut);
 
         DecodeUtf8(text, codePoints);
         std::erase(codePoints, U'\r');
@@ -482,7 +508,7 @@ struct SdlFonts::Impl {
         for (size_t i = 0; i < codePoints.size(); ++i) {
             // Spaces stay with the face of the text around them, so runs are not cut at every word.
             const int preferred = codePoints[i] == U' ' ? previous : -1;
-            faceOf[i] = FaceFor(codePoints[i], size, style.bold, preferred, primary);
+            faceOf[i] = FaceFor(codePoints[i], cut, preferred, primary);
             previous = faceOf[i];
         }
 
@@ -490,7 +516,7 @@ struct SdlFonts::Impl {
         size_t paragraph = 0;
         for (size_t i = 0; i <= codePoints.size(); ++i) {
             if (i == codePoints.size() || codePoints[i] == U'\n') {
-                WrapParagraph(paragraph, i, wrapWidth, size, style.bold);
+                WrapParagraph(paragraph, i, wrapWidth, cut);
                 paragraph = i + 1;
             }
         }
@@ -536,14 +562,15 @@ Vector2 SdlFonts::Measure(std::string_view text, const TextStyle& style, float w
     AppendBytes(key, style.fontSize);
     AppendBytes(key, style.bold);
     AppendBytes(key, style.lineSpacing);
+    AppendBytes(key, style.glyphWidth);
     AppendBytes(key, wrapWidth);
     if (auto it = impl->measured.find(key); it != impl->measured.end())
         return it->second;
 
     Impl::Metrics m;
-    int size = 0;
+    Impl::Cut cut;
     Vector2 result;
-    if (impl->LayOut(text, style, wrapWidth, m, size)) {
+    if (impl->LayOut(text, style, wrapWidth, m, cut)) {
         result = {static_cast<float>(m.width), static_cast<float>(m.height)};
     }
     if (impl->measured.size() >= MEASURE_CACHE_LIMIT)
@@ -558,8 +585,8 @@ SdlFonts::SurfacePtr SdlFonts::Render(std::string_view text, const TextStyle& st
     if (impl->Faces().empty())
         return none;
     Impl::Metrics m;
-    int size = 0;
-    if (!impl->LayOut(text, style, wrapWidth, m, size) || m.width <= 0 || m.height <= 0) {
+    Impl::Cut cut;
+    if (!impl->LayOut(text, style, wrapWidth, m, cut) || m.width <= 0 || m.height <= 0) {
         return none;
     }
     SurfacePtr target(
@@ -594,7 +621,7 @@ SdlFonts::SurfacePtr SdlFonts::Render(std::string_view text, const TextStyle& st
         int x = column == 0 ? 0 : column == 1 ? (m.width - line.width) / 2 : m.width - line.width;
         const int top = static_cast<int>(l) * m.advance;
         impl->ForEachRun(line.begin, line.end, [&](uint8_t face, const std::string& utf8) {
-            TTF_Font* font = impl->Font(face, size, style.bold);
+            TTF_Font* font = impl->Font(face, cut);
             int w = 0, h = 0;
             if (impl->lib->ttf.SizeUTF8(font, utf8.c_str(), &w, &h) != 0)
                 return;
@@ -614,7 +641,7 @@ SdlFonts::SurfacePtr SdlFonts::Render(std::string_view text, const TextStyle& st
 
 std::filesystem::path SdlFonts::FaceFileFor(char32_t codePoint) {
     for (size_t f = 0; f < impl->Faces().size(); ++f) {
-        TTF_Font* font = impl->Font(f, 24, false);
+        TTF_Font* font = impl->Font(f, {24, false, 100});
         if (font != nullptr && impl->lib->ttf.GlyphIsProvided32(font, codePoint)) {
             return impl->faces[f].regular.path;
         }

@@ -82,6 +82,35 @@ private:
     bool setHere;
 };
 
+// SDL falls back on its off-screen and dummy video drivers when no display answers, and the game
+// would then run in a window nobody sees, for ever; they are used only when SDL_VIDEODRIVER
+// names them. Wayland is left out when it has no way to find a compositor, as it would only
+// print libwayland's complaint about XDG_RUNTIME_DIR.
+void ChooseDisplayDrivers() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr)
+        return;
+    const bool noWayland =
+        std::getenv("WAYLAND_DISPLAY") == nullptr && std::getenv("XDG_RUNTIME_DIR") == nullptr;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view name = SDL_GetVideoDriver(i);
+        if (name == "offscreen" || name == "dummy" || name == "evdev" ||
+            (name == "wayland" && noWayland))
+            continue;
+        drivers += (drivers.empty() ? "" : ",") + std::string(name);
+    }
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
+}
+
+std::runtime_error NoDisplay() {
+    const std::string why =
+        std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr
+            ? "neither DISPLAY nor WAYLAND_DISPLAY is set"
+            : SDL_GetError();
+    return std::runtime_error("No display could be opened (" + why +
+                              "); --headless runs the game without one");
+}
+
 std::runtime_error SdlFailure(const std::string& what) {
     return std::runtime_error("SdlHost: " + what + ": " + SDL_GetError());
 }
@@ -99,10 +128,11 @@ SdlHost::SdlHost(Options options_)
     // SdlInput takes touches and the mouse each from their own events.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    ChooseDisplayDrivers();
     {
         NoComposeTable noComposeTable;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            throw SdlFailure("no display");
+            throw NoDisplay();
     }
     // The fonts are looked up while the window opens and the first frame is drawn, but not
     // before the video has started: SDL switches the C locale while it opens the input method,
@@ -138,6 +168,7 @@ SdlHost::SdlHost(Options options_)
     if (window == nullptr)
         throw giveUp(SdlFailure("cannot open a window"));
     SDL_SetWindowMinimumSize(window, MIN_SIZE.x, MIN_SIZE.y);
+    SDL_SetWindowMaximumSize(window, Texture::MAX_SIZE, Texture::MAX_SIZE);
     NoteWindowedFrame();
     if (fullscreen)
         ToggleFullscreen();
@@ -203,7 +234,10 @@ void SdlHost::UpdateScreenSize() {
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(sdlRenderer, &width, &height) != 0 || width < 1 || height < 1)
         return;
-    engineInstance->screenSize = {width, height};
+    // The window manager may give more than the window's maximum; the game lays out and draws
+    // for at most the largest screen it can read back.
+    engineInstance->screenSize = {std::min(width, Texture::MAX_SIZE),
+                                  std::min(height, Texture::MAX_SIZE)};
 }
 
 void SdlHost::NoteWindowedFrame() {

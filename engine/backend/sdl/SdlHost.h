@@ -6,15 +6,19 @@
 // an event comes or the engine has a frame due; a frame whose drawing is the same as the one on
 // screen is neither drawn nor shown (FrameRecorder), unless the window lost its picture.
 //
+// A window needs a display: SDL's off-screen and dummy video drivers are taken only when
+// SDL_VIDEODRIVER names them, so without a display the host fails to start instead of running
+// unseen.
+//
 // The renderer is SDL's software renderer unless the SDL_RENDER_DRIVER environment variable
 // names another: with framebuffer acceleration off it shows the first frame soonest and keeps
 // OpenGL out of the process, and it draws exactly what the headless host draws.
 //
 // The window's events: closing it asks the engine to quit; minimising it pauses the application
 // (Engine::Pause(true)) until it is restored; losing the focus cancels the pointers and keys
-// held; a new size becomes Engine::screenSize, and the canvases re-fit in the next frame. F11
-// switches between the window and the whole display, from the keyboard as from Key(); the game
-// never sees that key.
+// held; a new size becomes Engine::screenSize (at most Texture::MAX_SIZE a side, as every size
+// that enters), and the canvases re-fit in the next frame. F11 switches between the window and
+// the whole display, from the keyboard as from Key(); the game never sees that key.
 //
 // The window asks for high-density drawing: Engine::screenSize, screenshots, Size() and
 // Resize() are in drawable pixels, and pointer positions are scaled from window coordinates to
@@ -64,7 +68,8 @@ public:
     };
 
     // Throws std::invalid_argument for a bad size, std::runtime_error when there is no display
-    // or no window or renderer can be made.
+    // (its message names --headless, the way to run without one) or no window or renderer can be
+    // made.
     explicit SdlHost(Options options);
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/backend/sdl/SdlFonts.h"
@@ -14,8 +15,13 @@ namespace engine {
 
 namespace {
 
+// Far past any screen, and small enough that an edge minus another still fits an int.
+constexpr float FAR_PIXELS = 1 << 28;
+
 int Round(float v) {
-    return static_cast<int>(std::lround(v));
+    if (std::isnan(v))
+        return 0;
+    return static_cast<int>(std::lround(std::clamp(v, -FAR_PIXELS, FAR_PIXELS)));
 }
 
 template <typename T>
@@ -235,16 +241,15 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& src, const Rec
         }
         return;
     }
+    const Vector2Int output = OutputSize();
+    if (scaled && int64_t{to.w} * to.h > MAX_COPY_SCREENS * int64_t{output.x} * output.y) {
+        DrawZoomed(texture, from, dst, c);
+        return;
+    }
     SDL_Texture* sdl = Prepare(texture);
     if (sdl == nullptr)
         return;
-    // A picture zoomed far past the screen is stretched directly rather than copied at a size
-    // that could exhaust memory.
-    const auto copyable = [&] {
-        const Vector2Int output = OutputSize();
-        return int64_t{to.w} * to.h <= MAX_COPY_SCREENS * int64_t{output.x} * output.y;
-    };
-    if (scaled && copyable()) {
+    if (scaled) {
         if (SDL_Texture* copy = Stretched(texture, sdl, from, to.w, to.h, true)) {
             sdl = copy;
             from = {0, 0, to.w, to.h};
@@ -257,6 +262,60 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& src, const Rec
     SDL_RenderCopy(renderer, sdl, &source, &rect);
 }
 
+void SdlRenderer::DrawZoomed(const Texture& texture, const IntRect& from, const Rect& dst,
+                             Color32 tint) {
+    const Vector2Int output = OutputSize();
+    // The picture's edges on the output, from its top left, unrounded.
+    const double left = dst.xMin(), right = dst.xMax();
+    const double top = output.y - static_cast<double>(dst.yMax());
+    const double bottom = output.y - static_cast<double>(dst.yMin());
+    if (!(right > left && bottom > top))
+        return;
+    // Its part on the output, with the edges rounded as every other drawing rounds them.
+    const auto edge = [](double v, int size) {
+        return static_cast<int>(std::clamp(std::round(v), 0.0, static_cast<double>(size)));
+    };
+    const int x0 = edge(left, output.x), x1 = edge(right, output.x);
+    const int y0 = edge(top, output.y), y1 = edge(bottom, output.y);
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    SDL_Texture* part = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_STREAMING, x1 - x0, y1 - y0);
+    if (part == nullptr)
+        return;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(part, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(part);
+        return;
+    }
+    // The texel under the centre of each pixel: a column of `from` for each x, a row for each y.
+    const auto texel = [](double centre, double start, double end, int first, int count) {
+        const double at = std::floor((centre - start) / (end - start) * count);
+        return first + static_cast<int>(std::clamp(at, 0.0, static_cast<double>(count - 1)));
+    };
+    std::vector<int> columns(static_cast<size_t>(x1 - x0));
+    for (int x = x0; x < x1; ++x)
+        columns[static_cast<size_t>(x - x0)] = texel(x + 0.5, left, right, from.x, from.w);
+    const auto source = texture.Pixels32();
+    for (int y = y0; y < y1; ++y) {
+        // `from` counts rows from the top, the texture's pixels from the bottom.
+        const int row = texture.Height() - 1 - texel(y + 0.5, top, bottom, from.y, from.h);
+        const Color32* line = source.data() + static_cast<size_t>(row) * texture.Width();
+        auto* out = reinterpret_cast<Color32*>(static_cast<uint8_t*>(pixels) +
+                                               static_cast<size_t>(y - y0) * pitch);
+        for (size_t i = 0; i < columns.size(); ++i)
+            out[i] = line[columns[i]];
+    }
+    SDL_UnlockTexture(part);
+    SDL_SetTextureBlendMode(part, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(part, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(part, tint.a);
+    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderCopy(renderer, part, nullptr, &rect);
+    SDL_DestroyTexture(part);
+}
+
 SdlRenderer::TextEntry* SdlRenderer::FindText(std::string_view text, const TextStyle& style,
                                               float wrapWidth, bool make) {
     const int column = static_cast<int>(style.alignment) % 3;
@@ -265,6 +324,7 @@ SdlRenderer::TextEntry* SdlRenderer::FindText(std::string_view text, const TextS
     AppendBytes(textKey, style.fontSize);
     AppendBytes(textKey, style.bold);
     AppendBytes(textKey, style.lineSpacing);
+    AppendBytes(textKey, style.glyphWidth);
     AppendBytes(textKey, column);
     AppendBytes(textKey, wrapWidth);
     auto it = texts.find(textKey);

@@ -9,7 +9,10 @@
 // kept while it is drawn every frame, and the copy is blended unscaled: SDL stretches a clipped
 // copy from a rounded source rectangle, so only unscaled copies draw the same pixels whatever
 // the clip, which is what repainting part of a screen relies on. Drawing that falls outside the
-// clip keeps its cache entries without touching a pixel.
+// clip keeps its cache entries without touching a pixel. A picture zoomed past MAX_COPY_SCREENS
+// is neither copied nor handed to SDL whole (SDL stretches a copy that reaches past the output
+// through a temporary surface of the copy's whole size): only its part on the output is sampled,
+// texel under pixel centre, from its pixels as they are.
 // Rectangles arrive with the origin at the lower left and are rounded to whole pixels edge by
 // edge, so rectangles that share an edge neither overlap nor leave a gap.
 #pragma once
@@ -33,7 +36,7 @@ class SdlFonts;
 class SdlRenderer final : public IRenderer {
 public:
     static constexpr int64_t EVICT_AFTER_FRAMES = 120;
-    // Stretched copies are made up to this many screens in area.
+    // Stretched copies are made up to this many screens in area; past it a picture is sampled.
     static constexpr int64_t MAX_COPY_SCREENS = 4;
 
     // `renderer` must outlive this object; text is drawn through `fonts`, or not at all when it
@@ -109,6 +112,9 @@ private:
     // there is none.
     SDL_Texture* Stretched(const Texture& texture, SDL_Texture* upload, const IntRect& from,
                            int width, int height, bool make);
+    // Draws the part of `from` stretched to `dst` that lies on the output, sampled into a
+    // texture of that part's size.
+    void DrawZoomed(const Texture& texture, const IntRect& from, const Rect& dst, Color32 tint);
     // The cached rendering of a text, made when missing and `make`.
     TextEntry* FindText(std::string_view text, const TextStyle& style, float wrapWidth, bool make);
     IntRect TextRect(const TextEntry& entry, const TextStyle& style, const Rect& box) const;

@@ -107,11 +107,12 @@ TEST_F(DeviceTest, SleepTimeOutAndLanguageGoToTheInstalledServices) {
     Device::SetSleepTimeout(SleepTimeout::SystemSetting);
     EXPECT_EQ((std::vector<SleepTimeout>{SleepTimeout::NeverSleep, SleepTimeout::SystemSetting}),
               services->sleepTimeouts);
-    services->systemLanguage = engine::SystemLanguage::Korean;
+    services->preferredLanguages = {engine::SystemLanguage::Korean};
     EXPECT_EQ(engine::SystemLanguage::Korean, Device::GetSystemLanguage());
 }
 
 TEST_F(DeviceTest, TheDefaultServicesTakeTheLanguageFromTheLocale) {
+    testing_support::ScopedEnv language("LANGUAGE", std::nullopt);
     testing_support::ScopedEnv all("LC_ALL", std::nullopt);
     testing_support::ScopedEnv messages("LC_MESSAGES", std::nullopt);
     testing_support::ScopedEnv lang("LANG", "ko_KR.UTF-8");

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/support/ScopedEnv.h"
 
@@ -59,24 +60,32 @@ TEST(LocaleTest, LocaleNamesGiveThePlatformNumbers) {
     }
 }
 
-TEST(LocaleTest, TheEnvironmentIsReadAsTheCLibraryReadsIt) {
+TEST(LocaleTest, TheEnvironmentIsReadAsMessageCataloguesReadIt) {
     using Value = std::optional<std::string>;
+    using enum SystemLanguage;
     struct Case {
         const char* what;
-        Value lcAll, lcMessages, lang;
-        SystemLanguage expected;
+        Value language, lcAll, lcMessages, lang;
+        std::vector<SystemLanguage> expected;
     };
     const Case cases[] = {
-        {"LANG alone", {}, {}, "ko_KR.UTF-8", SystemLanguage::Korean},
-        {"LC_MESSAGES over LANG", {}, "ja_JP.UTF-8", "ko_KR.UTF-8", SystemLanguage::Japanese},
-        {"LC_ALL over both", "fr_FR", "ja_JP", "ko_KR", SystemLanguage::French},
-        {"an empty LC_ALL is not set", "", {}, "ko_KR", SystemLanguage::Korean},
-        {"an empty LC_MESSAGES is not set", {}, "", "en_US", SystemLanguage::English},
-        {"nothing set", {}, {}, {}, SystemLanguage::Unknown},
-        {"C from LC_ALL hides LANG", "C", {}, "ko_KR", SystemLanguage::Unknown},
+        {"LANG alone", {}, {}, {}, "ko_KR.UTF-8", {Korean}},
+        {"LC_MESSAGES over LANG", {}, {}, "ja_JP.UTF-8", "ko_KR.UTF-8", {Japanese}},
+        {"LC_ALL over both", {}, "fr_FR", "ja_JP", "ko_KR", {French}},
+        {"an empty LC_ALL is not set", {}, "", {}, "ko_KR", {Korean}},
+        {"an empty LC_MESSAGES is not set", {}, {}, "", "en_US", {English}},
+        {"nothing set", {}, {}, {}, {}, {}},
+        {"C from LC_ALL hides LANG", {}, "C", {}, "ko_KR", {}},
+        {"LANGUAGE before the locale", "ko:en", {}, {}, "en_US.UTF-8", {Korean, English}},
+        {"LANGUAGE alone", "fr:ko", {}, {}, {}, {French, Korean}},
+        {"LANGUAGE under the C locale", "ko", "C.UTF-8", {}, {}, {Korean}},
+        {"an empty LANGUAGE", "", {}, {}, "ko_KR", {Korean}},
+        {"empty entries and unknown languages are skipped", "::xx:ja::", {}, {}, {}, {Japanese}},
+        {"each language once", "en_GB:en", {}, {}, "en_US.UTF-8", {English}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        ScopedEnv language("LANGUAGE", c.language);
         ScopedEnv all("LC_ALL", c.lcAll);
         ScopedEnv messages("LC_MESSAGES", c.lcMessages);
         ScopedEnv lang("LANG", c.lang);

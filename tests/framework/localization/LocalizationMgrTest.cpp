@@ -70,7 +70,7 @@ protected:
 };
 
 TEST_F(LocalizationMgrTest, AFirstRunOnAKoreanDeviceChoosesKoreanAndStoresIt) {
-    device->systemLanguage = SystemLanguage::Korean;
+    device->preferredLanguages = {SystemLanguage::Korean};
     LocalizationMgr& mgr = Start();
     EXPECT_EQ(SystemLanguage::Korean, mgr.CurrentLanguage());
     EXPECT_EQ(23, PlayerPrefs::GetInt(KEY, -1));
@@ -85,7 +85,7 @@ TEST_F(LocalizationMgrTest, AFirstRunOnAnyOtherDeviceChoosesEnglish) {
         PlayerPrefs::DeleteAll();
         Restart();
         announced.clear();
-        device->systemLanguage = system;
+        device->preferredLanguages = {system};
         LocalizationMgr& mgr = Start();
         EXPECT_EQ(SystemLanguage::English, mgr.CurrentLanguage());
         EXPECT_EQ(10, PlayerPrefs::GetInt(KEY, -1));
@@ -94,12 +94,32 @@ TEST_F(LocalizationMgrTest, AFirstRunOnAnyOtherDeviceChoosesEnglish) {
     }
 }
 
+TEST_F(LocalizationMgrTest, AFirstRunTakesTheFirstOfTheUsersLanguagesThatTheGameSpeaks) {
+    using enum SystemLanguage;
+    const struct {
+        std::vector<SystemLanguage> preferred;
+        SystemLanguage chosen;
+    } cases[] = {
+        {{French, Korean, English}, Korean},
+        {{English, Korean}, English},
+        {{Japanese, French}, English},
+        {{}, English},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.preferred));
+        PlayerPrefs::DeleteAll();
+        Restart();
+        device->preferredLanguages = c.preferred;
+        EXPECT_EQ(c.chosen, Start().CurrentLanguage());
+    }
+}
+
 TEST_F(LocalizationMgrTest, ALaterRunKeepsTheStoredLanguageWhateverTheDeviceSays) {
-    device->systemLanguage = SystemLanguage::Korean;
+    device->preferredLanguages = {SystemLanguage::Korean};
     Start();
     Restart();
     announced.clear();
-    device->systemLanguage = SystemLanguage::English;
+    device->preferredLanguages = {SystemLanguage::English};
     LocalizationMgr& mgr = Start();
     EXPECT_EQ(SystemLanguage::Korean, mgr.CurrentLanguage());
     EXPECT_TRUE(announced.empty()) << "a kept language is not announced again";
@@ -176,7 +196,7 @@ TEST_F(LocalizationMgrTest, AKeyNoRowHoldsComesBackUnchanged) {
 }
 
 TEST_F(LocalizationMgrTest, ChangingToTheCurrentLanguageDoesNothing) {
-    device->systemLanguage = SystemLanguage::Korean;
+    device->preferredLanguages = {SystemLanguage::Korean};
     LocalizationMgr& mgr = Start();
     PlayerPrefs::DeleteKey(KEY);
     announced.clear();

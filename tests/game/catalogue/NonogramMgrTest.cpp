@@ -93,6 +93,7 @@ TEST_F(NonogramMgrTest, PicturesAreLoadedWhenFirstAskedForNotAtSetUp) {
     EXPECT_EQ(floor.bigStageInfos[0].colorSprite, nullptr);
     EXPECT_EQ(floor.bigStageInfos[0].mapSprite, nullptr);
 
+    WritePicture("NormalMap/5/hearta", 5, 5);
     WritePicture("NormalMap/5/heartb", 5, 5);
     WritePicture("HowTo/howTo", 5, 5);
     WritePicture("Masterpiece/gardena", 10, 10);
@@ -113,6 +114,7 @@ TEST_F(NonogramMgrTest, SolutionPixelsComeBottomRowFirstAndOnlyAtTheStageSize) {
     WritePicture("NormalMap/5/heartb", 5, 5, [](int x, int y) {
         return engine::Color32{0, 0, 0, static_cast<uint8_t>(x == 0 && y == 0 ? 255 : 0)};
     });
+    WritePicture("NormalMap/5/hearta", 5, 5);
     WritePicture("NormalMap/10/treeb", 5, 5);
     WritePicture("HowTo/howTo", 6, 5);
     NonogramMgr& mgr = Mgr();
@@ -132,7 +134,7 @@ TEST_F(NonogramMgrTest, SolutionPixelsComeBottomRowFirstAndOnlyAtTheStageSize) {
          [&] {
              return mgr.GetNormalLogicColor(StageInfo("tree", 10, 10, StageInfo::SizeType::Ten));
          },
-         "10_tree is 5 x 5, not 10 x 10"},
+         "NormalMap/10/treeb is 5 x 5, not 10 x 10"},
         {"a missing picture",
          [&] { return mgr.GetNormalLogicColor(StageInfo("cup", 5, 5, StageInfo::SizeType::Five)); },
          "NormalMap/5/cupb"},

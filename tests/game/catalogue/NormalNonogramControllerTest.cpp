@@ -84,5 +84,40 @@ TEST_F(NormalNonogramControllerLookup, APictureIsLoadedOnceAndKept) {
     EXPECT_EQ(controller.GetSprite("7_odd", false), first);
 }
 
+TEST_F(NormalNonogramControllerLookup, AStageIsAvailableWhenItsKeyAndBothPicturesAreWhole) {
+    WritePicture("NormalMap/5/hearta", 5, 5);
+    WritePicture("NormalMap/5/heartb", 5, 5);
+    WritePicture("NormalMap/10/treea", 10, 10);
+    WritePicture("NormalMap/10/treeb", 5, 5);
+    WritePicture("NormalMap/15/fishb", 15, 15);
+    WritePicture("NormalMap/20/cata", 20, 20);
+    WritePicture("NormalMap/20/catb", 20, 20);
+    WritePicture("NormalMap/20/a", 20, 20);
+    WritePicture("NormalMap/20/b", 20, 20);
+    struct Case {
+        const char* uniqueKey;
+        bool available;
+        const char* warning;  // what the one warning names
+    } cases[] = {
+        {"5_heart", true, nullptr},
+        {"10_tree", false, "NormalMap/10/treeb is 5 x 5, not 10 x 10"},
+        {"15_fish", false, "NormalMap/15/fisha"},
+        {"5_none", false, "NormalMap/5/noneb"},
+        {"20_cat", true, nullptr},
+        // Pictures that exist, under keys that would be played and saved as "20_cat" and "20_".
+        {"7_cat", false, "\"7_cat\" does not read"},
+        {"_", false, "\"_\" does not read"},
+    };
+    NormalNonogramController controller;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uniqueKey);
+        log.lines.clear();
+        EXPECT_EQ(controller.IsStageAvailable(c.uniqueKey), c.available);
+        EXPECT_EQ(controller.IsStageAvailable(c.uniqueKey), c.available);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.warning ? 1 : 0);
+        EXPECT_TRUE(c.warning == nullptr || log.Contains(c.warning));
+    }
+}
+
 }  // namespace
 }  // namespace Quillfen::Palomir

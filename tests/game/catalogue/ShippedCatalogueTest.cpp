@@ -6,6 +6,7 @@
 #include "engine/AssetStore.h"
 #include "engine/Engine.h"
 #include "game/catalogue/NonogramMgr.h"
+#include "game/selection/NormalStagePage.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -52,6 +53,23 @@ TEST(ShippedCatalogue, EveryListedPictureExistsAtItsStageSize) {
     EXPECT_EQ(mgr.GetHowToColor().size(), 25u);
     for (const auto& line : log.lines)
         ADD_FAILURE() << line.text;
+}
+
+// A floor's stage selection shows 16 stages a page; every floor fills three pages or more, and
+// its last page too.
+TEST(ShippedCatalogue, EveryFloorFillsAtLeastThreeWholePages) {
+    testing_support::TempDataFolder data;
+    engine::AssetStore::SetRoot({});
+    engine::Engine engine;
+    NonogramMgr& mgr = *NonogramMgr::Instance();
+    for (const FloorStageInfo* floor : {&mgr.firstFloorStageInfo, &mgr.secondFloorStageInfo,
+                                        &mgr.thirdFloorStageInfo, &mgr.fourthFloorStageInfo}) {
+        SCOPED_TRACE(floor->key);
+        const size_t count = floor->stageInfosUniqueKeys.size();
+        const size_t page = NormalStagePage::BUTTON_VIEW_COUNT_IN_PAGE;
+        EXPECT_GE(count, 3 * page);
+        EXPECT_EQ(count % page, 0u);
+    }
 }
 
 }  // namespace

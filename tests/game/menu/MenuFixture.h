@@ -23,7 +23,7 @@ namespace Quillfen::Palomir::menu_test {
 
 class MenuFixture : public ::testing::Test {
 protected:
-    static constexpr int FLOOR_SIZES[4] = {40, 32, 3, 1};
+    static constexpr int FLOOR_SIZES[4] = {48, 40, 3, 1};
 
     MenuFixture();
     ~MenuFixture() override;

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/darkmode/DarkMode.h"
+#include "framework/localization/LocalizationMgr.h"
 #include "framework/sound/SoundMgr.h"
 #include "game/options/OptionToggle.h"
 #include "game/ui/Theme.h"
@@ -206,6 +207,45 @@ TEST_F(OptionPopupTest, TurningAdsOffHidesTheBannerInThisRunAndTheNext) {
     Tap(std::string(PANEL) + "AdsButton");
     Frames();
     EXPECT_TRUE(bannerShown());
+}
+
+TEST_F(OptionPopupTest, TheLanguageRowChangesBetweenEnglishAndKoreanAtOnceEverywhere) {
+    using Language = Localization::LocalizationMgr::Language;
+    auto* localization = Localization::LocalizationMgr::Instance();
+    localization->ChangeLanguage(Language::English);
+    Open(OptionPopup::POPUP_ID);
+    Frames();
+    const auto text = [this](const std::string& path) {
+        return Find(path)->GetComponent<engine::Text>()->text;
+    };
+    const std::string name = std::string(PANEL) + "LanguageButton/Name";
+    EXPECT_EQ(text(name), "English");
+    EXPECT_EQ(text("Popups/Option/Panel/Title"), "Options");
+
+    const int clicks = Clicks();
+    Tap(std::string(PANEL) + "LanguageButton");
+    EXPECT_EQ(localization->CurrentLanguage(), Language::Korean);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LocalizationSavedLanguage", 0), 23);
+    EXPECT_EQ(Clicks(), clicks + 1);
+    EXPECT_EQ(text(name), "한국어");
+    // The popup's own texts and those of the lobby behind it follow without being reopened.
+    EXPECT_EQ(text("Popups/Option/Panel/Title"), "설정");
+    EXPECT_EQ(text("Screens/Main/Tagline"), "그림 로직 퍼즐");
+
+    Tap(std::string(PANEL) + "LanguageButton");
+    EXPECT_EQ(localization->CurrentLanguage(), Language::English);
+    EXPECT_EQ(text(name), "English");
+    EXPECT_EQ(text("Screens/Main/Tagline"), "Picture logic puzzles");
+
+    // A language without texts of its own (the developers' key 3) reads as English; the row
+    // goes on to Korean.
+    BackKey();
+    localization->ChangeLanguage(Language::Japanese);
+    Open(OptionPopup::POPUP_ID);
+    Frames();
+    EXPECT_EQ(text(name), "English");
+    Tap(std::string(PANEL) + "LanguageButton");
+    EXPECT_EQ(localization->CurrentLanguage(), Language::Korean);
 }
 
 }  // namespace

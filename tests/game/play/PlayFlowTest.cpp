@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Files.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/ads/Ads.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -68,7 +69,19 @@ TEST_F(PlayFlow, TheRevealPaintsTheColourPictureWaveByWaveFromTheBottomLeft) {
     Seconds(1.0);
     Frames(2);
     EXPECT_EQ(painted->GetPixel32(0, 0), picture->GetPixel32(0, 0));
-    EXPECT_NE(painted->GetPixel32(size - 1, size - 1), picture->GetPixel32(size - 1, size - 1))
+    // The coloured pixel farthest from the bottom left is among the last a wave reaches.
+    int farX = 0;
+    int farY = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (picture->GetPixel32(x, y).a > 0 && x + y > farX + farY) {
+                farX = x;
+                farY = y;
+            }
+        }
+    }
+    ASSERT_GT(farX + farY, 2);
+    EXPECT_NE(painted->GetPixel32(farX, farY), picture->GetPixel32(farX, farY))
         << "the far corner is reached last";
     Seconds(CompleteScreen::WaveDelay(size) * (2 * size) + 0.1);
     for (int y = 0; y < size; ++y) {
@@ -112,6 +125,7 @@ TEST_F(PlayFlow, ListFromThePauseKeepsTheBoardAndTheNextVisitResumesIt) {
     const auto board = Game()->logicChecker->cellStates;
     Tap("Play/PauseButton");
     ASSERT_TRUE(Showing("Pause"));
+    Settle();
     Tap("Pause/Panel/ListButton");
     Frames();
     EXPECT_EQ(SceneName(), "Main");
@@ -125,6 +139,7 @@ TEST_F(PlayFlow, ReplayFromThePauseDiscardsTheBoard) {
     PlayStage(FirstStage());
     Drag({0, 0}, {0, 0});
     Tap("Play/PauseButton");
+    Settle();
     Tap("Pause/Panel/ReplayButton");
     Frames(2);
     EXPECT_EQ(SceneName(), "Play");
@@ -196,6 +211,7 @@ TEST_F(PlayFlow, TheTutorialGoesFromItsFirstToItsLastPageAndGivesTheSettingsBack
     Frames(2);
     ASSERT_EQ(SceneName(), "Play");
     ASSERT_TRUE(Showing("HowTo"));
+    Settle();
     const engine::Rect panel = Find("HowTo/Panel")->transform().WorldRect();
     EXPECT_LE(panel.y + panel.height, Game()->inputController->inputField->WorldRect().y)
         << "the tutorial's panel leaves every row of the board in sight";
@@ -237,6 +253,7 @@ TEST_F(PlayFlow, TheTutorialGoesFromItsFirstToItsLastPageAndGivesTheSettingsBack
 
 TEST_F(PlayFlow, SkipLeavesTheTutorialAndTheBackKeyClosesItKeepingTheBoard) {
     PlayTutorial();
+    Settle();
     Tap("HowTo/Panel/SkipButton");
     Frames();
     EXPECT_EQ(SceneName(), "Main");
@@ -263,6 +280,7 @@ TEST_F(PlayFlow, AStageLeftFromThePauseShowsSavedInItsListAndResumesWhereItWasLe
               decltype(board)(board.size(), std::vector(board.size(), Nonogram::CellState::None)));
 
     Tap("Play/PauseButton");
+    Settle();
     Tap("Pause/Panel/ListButton");
     Frames(2);
     ASSERT_EQ(SceneName(), "Main");
@@ -314,6 +332,36 @@ TEST_F(PlayFlow, ARewardedVideoClosedEarlyLeavesTheFailPopupOpen) {
     EXPECT_FALSE(FileHasProgress(FirstStage()));
 }
 
+TEST_F(PlayFlow, TheLifeButtonOffersAVideoOnlyWhileTheAdsAreOn) {
+    Nonogram::NonogramSetting::LifeMode = true;
+    const struct {
+        bool adsOff;
+        const char* caption;
+    } cases[] = {{false, "Watch an Ad for 2 Lives"}, {true, "Get 2 More Lives"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        engine::PlayerPrefs::SetInt(engine::Ads::ADS_OFF_KEY, c.adsOff ? 1 : 0);
+        PlayStage(FirstStage());
+        const auto cells = Solution();
+        for (int y = 0; y < 5 && Game()->gameState == GameState::Play; ++y) {
+            for (int x = 0; x < 5 && Game()->gameState == GameState::Play; ++x) {
+                if (!cells[y][x])
+                    Drag({x, y}, {x, y});
+            }
+        }
+        ASSERT_TRUE(Showing("Fail"));
+        Settle();
+        EXPECT_EQ(Find("Fail/Panel/LifeButton/Label")->GetComponent<engine::Text>()->text,
+                  c.caption);
+    }
+    // Without ads the lives come at once, with no video.
+    Tap("Fail/Panel/LifeButton");
+    Frames(3);
+    EXPECT_FALSE(engine::Ads::Showing().has_value());
+    EXPECT_FALSE(Showing("Fail"));
+    EXPECT_EQ(Game()->lifeController->LifeCount(), 2);
+}
+
 TEST_F(PlayFlow, TheBackKeyClosesTheOptionsFirstAndThenPauses) {
     PlayStage(FirstStage());
     Tap("Play/OptionButton");
@@ -324,6 +372,7 @@ TEST_F(PlayFlow, TheBackKeyClosesTheOptionsFirstAndThenPauses) {
     EXPECT_EQ(Game()->gameState, GameState::Play);
     BackKey();
     EXPECT_TRUE(Showing("Pause"));
+    Settle();
     Tap("Pause/Panel/CloseButton");
     EXPECT_FALSE(Showing("Pause"));
     EXPECT_EQ(Game()->gameState, GameState::Play);
@@ -350,7 +399,8 @@ TEST_F(PlayFlow, AMasterpieceTileIsPlayedWithoutAColourRevealAndOffersTheNextTil
     ASSERT_TRUE(Showing("Complete"));
     EXPECT_TRUE(NonogramMgr::Instance()->IsCompleteStage("5_garden_0_0"));
     EXPECT_NE(CompleteFile()->find("5_garden_0_0"), std::string::npos);
-    EXPECT_EQ(Find("Complete/Name")->GetComponent<engine::Text>()->text, "");
+    // Named by its masterpiece and its place there: the first of garden's four tiles.
+    EXPECT_EQ(Find("Complete/Name")->GetComponent<engine::Text>()->text, "Garden · Tile 1 of 4");
     const auto& painted =
         Find("Complete/Frame/ClearMap")->GetComponent<engine::Image>()->sprite->GetTexture();
     const auto before = painted->GetPixels();

@@ -1,9 +1,10 @@
-// Walks the play screen on boards of 5, 10 and 20 cells a side, the pause, options, fail and
-// tutorial popups and the completion reveal, in the light and the dark look, in English and
-// Korean and on every background, at the reference size, a phone's 540 x 960 and a landscape
-// window, and measures that every label and icon on each can be read. With $PALOMIR_SHOTS set
-// it leaves a picture of each there for a person to look at. Each place also checks that every
-// button shown lies clear of the banner strip.
+// Walks the play screen on boards of 5, 10, 15 and 20 cells a side (the 15 and 20 ones with the
+// longest clue lines of their floors), the pause, options, fail and tutorial popups and the
+// completion reveal, in the light and the dark look, in English and Korean and on every
+// background, at the reference size, a phone's 540 x 960, a small phone's 360 x 640 and a
+// landscape window, and measures that every label and icon on each can be read. With
+// $PALOMIR_SHOTS set it leaves a picture of each there for a person to look at. Each place also
+// checks that every button shown lies clear of the banner strip.
 #include <gtest/gtest.h>
 
 #include "engine/ads/Ads.h"
@@ -16,6 +17,7 @@
 #include "game/app/SaveMgr.h"
 #include "game/catalogue/NonogramMgr.h"
 #include "game/options/OptionPopup.h"
+#include "nonogram/NonogramMap.h"
 #include "nonogram/NonogramSetting.h"
 #include "tests/game/play/PlayFlowFixture.h"
 #include "tests/game/support/ContrastCheck.h"
@@ -28,11 +30,13 @@ using Language = Localization::LocalizationMgr::Language;
 // The look, the language and the background picture.
 using Look = std::tuple<bool, Language, int>;
 
-// Each background is seen at two of the three shapes: the reference, a phone and a landscape
-// window.
+// Each background is seen at every one of four shapes: the reference, a phone, a small phone and
+// a landscape window.
 engine::Vector2Int ShapeOf(const Look& look) {
-    const engine::Vector2Int shapes[] = {{576, 1024}, {540, 960}, {1024, 576}};
-    return shapes[(std::get<2>(look) + (std::get<1>(look) == Language::Korean ? 1 : 0)) % 3];
+    const engine::Vector2Int shapes[] = {{576, 1024}, {540, 960}, {360, 640}, {1024, 576}};
+    const int dark = std::get<0>(look) ? 1 : 0;
+    const int korean = std::get<1>(look) == Language::Korean ? 1 : 0;
+    return shapes[(std::get<2>(look) + korean + 2 * dark) % 4];
 }
 
 class PlayScreenshotsTest : public PlayFlowFixture, public ::testing::WithParamInterface<Look> {
@@ -75,6 +79,32 @@ protected:
                                           &mgr->thirdFloorStageInfo, &mgr->fourthFloorStageInfo};
         return floors[floor]->stageInfosUniqueKeys.front();
     }
+    // The stage of the floor whose longest clue list is the longest.
+    std::string BusiestStageOfFloor(int floor) const {
+        NonogramMgr* mgr = NonogramMgr::Instance();
+        const FloorStageInfo* floors[] = {&mgr->firstFloorStageInfo, &mgr->secondFloorStageInfo,
+                                          &mgr->thirdFloorStageInfo, &mgr->fourthFloorStageInfo};
+        std::string busiest;
+        size_t most = 0;
+        for (const std::string& uniqueKey : floors[floor]->stageInfosUniqueKeys) {
+            int side = 0;
+            const std::string key =
+                NormalNonogramController::UniqueKeyDivideKeyAndSizeType(uniqueKey, side);
+            const Nonogram::StageInfo stage(key, side, side,
+                                            static_cast<Nonogram::StageInfo::SizeType>(side));
+            const auto map = Nonogram::NonogramMap::CreateNonogramMapWidthColors(
+                mgr->GetNormalLogicColor(stage), side, side);
+            for (const auto* groups : {&map.verticalLogicGroups, &map.horizontalLogicGroups}) {
+                for (const auto& group : *groups) {
+                    if (group.logics.size() > most) {
+                        most = group.logics.size();
+                        busiest = uniqueKey;
+                    }
+                }
+            }
+        }
+        return busiest;
+    }
 };
 
 TEST_P(PlayScreenshotsTest, TheBoardsThePopupsAndTheReveal) {
@@ -104,6 +134,13 @@ TEST_P(PlayScreenshotsTest, TheBoardsThePopupsAndTheReveal) {
             BackKey();
             Seconds(0.5);
         }
+    }
+
+    // The boards whose clues need the most room.
+    for (int floor : {2, 3}) {
+        PlayStage(BusiestStageOfFloor(floor));
+        Frames();
+        Look("board" + std::to_string(Game()->width) + "busiest");
     }
 
     Nonogram::NonogramSetting::LifeMode = true;

@@ -68,7 +68,7 @@ protected:
 TEST_F(NormalStageSelectTest, AFloorHasOnePagePerSixteenStagesAndTheLastShowsTheRest) {
     const struct {
         int floor, pages, onLastPage;
-    } cases[] = {{1, 3, 8}, {2, 2, 16}, {3, 1, 3}, {4, 1, 1}};
+    } cases[] = {{1, 3, 16}, {2, 3, 8}, {3, 1, 3}, {4, 1, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.floor);
         Restart();
@@ -193,12 +193,12 @@ TEST_F(NormalStageSelectTest, EachFloorRemembersItsPageAcrossVisitsAndRuns) {
 TEST_F(NormalStageSelectTest, ARememberedPageBeyondAShorterFloorShowsItsLastPage) {
     engine::PlayerPrefs::SetInt("normalStagePagesecond", 5);
     OpenFloor(2);
-    EXPECT_EQ(1, RestingPage());
+    EXPECT_EQ(2, RestingPage());
     EXPECT_EQ(-1, LitDot()) << "no dot for a page that does not exist";
     Tap("Screens/NormalStageSelect/PrevButton");
     Settle();
-    EXPECT_EQ(0, RestingPage());
-    EXPECT_EQ(0, LitDot());
+    EXPECT_EQ(1, RestingPage());
+    EXPECT_EQ(1, LitDot());
 }
 
 TEST_F(NormalStageSelectTest, AStageWithASavedBoardShowsSavedUntilItIsSolved) {

@@ -396,11 +396,8 @@ TEST(PlayRestoreTest, ASavedBoardThatThePictureCanNoLongerFinishIsDropped) {
         testing_support::LogCapture log;
         screen.Start(CORNER, {.lifeMode = !c.isLifeMode, .autoCross = false});
 
-        int warnings = 0;
-        for (const auto& line : log.lines)
-            warnings += line.level == engine::LogLevel::Warning &&
-                        line.text.find("\"5_stage\"") != std::string::npos;
-        EXPECT_EQ(warnings, c.usable ? 0 : 1);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.usable ? 0 : 1);
+        EXPECT_EQ(log.Contains("\"5_stage\""), !c.usable);
         EXPECT_EQ(screen.Progress().HasProgress("5_stage"), c.usable);
         if (c.usable) {
             EXPECT_EQ(c.board, screen.Board());

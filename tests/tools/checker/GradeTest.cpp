@@ -10,8 +10,8 @@ namespace {
 // Ordered from easy to hard: each row is at least as hard as the one before.
 TEST(Grade, RisesWithPassesAndAdvancedSteps) {
     struct Case {
-        int passes;
-        int advancedSteps;
+        int rounds;
+        int advancedRounds;
         int score;
         std::string label;
     };
@@ -22,13 +22,13 @@ TEST(Grade, RisesWithPassesAndAdvancedSteps) {
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
-        SCOPED_TRACE(std::to_string(c.passes) + " passes, " + std::to_string(c.advancedSteps) +
+        SCOPED_TRACE(std::to_string(c.rounds) + " rounds, " + std::to_string(c.advancedRounds) +
                      " advanced");
-        const Grade grade(c.passes, c.advancedSteps);
+        const Grade grade(c.rounds, c.advancedRounds);
         EXPECT_EQ(grade.Score(), c.score);
         EXPECT_EQ(grade.Label(), c.label);
         if (i > 0) {
-            const Grade before(cases[i - 1].passes, cases[i - 1].advancedSteps);
+            const Grade before(cases[i - 1].rounds, cases[i - 1].advancedRounds);
             EXPECT_LE(before, grade);
             EXPECT_LE(before.Level(), grade.Level());
         }

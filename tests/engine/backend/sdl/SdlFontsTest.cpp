@@ -209,6 +209,40 @@ TEST_F(SdlFontsTest, StyleChangesTheSize) {
     EXPECT_GT(Measure("A", 0, 48).y, Measure("A", 0, 24).y * 1.8f);
 }
 
+// A condensed cut (glyphWidth below 1) is the same text drawn narrower: the width shrinks by the
+// share asked, the line and the glyphs keep their height, and what is drawn is what is measured.
+TEST_F(SdlFontsTest, CondensedTextIsNarrowerAndJustAsTall) {
+    TextStyle normal;
+    normal.fontSize = 20;
+    TextStyle condensed = normal;
+    condensed.glyphWidth = 0.7f;
+    const auto inkRows = [](const TextStyle& style) {
+        auto surface = fonts->Render("18", style, 0);
+        int top = -1, bottom = -1;
+        for (int y = 0; surface && y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) {
+                uint8_t r, g, b, a;
+                SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
+                if (a > 128) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                }
+            }
+        }
+        return std::pair{top, bottom};
+    };
+    const Vector2 wide = fonts->Measure("18", normal, 0);
+    const Vector2 narrow = fonts->Measure("18", condensed, 0);
+    EXPECT_NEAR(narrow.x, wide.x * 0.7f, 2);
+    EXPECT_EQ(narrow.y, wide.y);
+    EXPECT_EQ(inkRows(condensed), inkRows(normal));
+    auto surface = fonts->Render("18", condensed, 0);
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(static_cast<float>(surface->w), narrow.x);
+}
+
 TEST_F(SdlFontsTest, DamagedUtf8StillLaysOut) {
     const std::string damaged = "ok\xC3 \xE2\x82 \xFF end \xED\xA0\x80";
     const Vector2 size = Measure(damaged);

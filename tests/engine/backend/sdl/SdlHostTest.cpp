@@ -142,10 +142,26 @@ TEST_F(SdlHostTest, MinimisingPausesUntilTheWindowComesBack) {
     PushWindow(SDL_WINDOWEVENT_HIDDEN);
     host->Step();
     EXPECT_EQ(recorder->calls, std::vector<bool>{true});
+    // The loop's wait while hidden comes back, so the loop can see a signal meanwhile.
+    EXPECT_TRUE(host->WaitWhileHidden());
     PushWindow(SDL_WINDOWEVENT_RESTORED);
     PushWindow(SDL_WINDOWEVENT_SHOWN);
     host->Step();
     EXPECT_EQ(recorder->calls, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(host->WaitWhileHidden());
+}
+
+TEST_F(SdlHostTest, AWindowMadeWiderThanTheLargestScreenKeepsTheScreenWithinIt) {
+    EXPECT_THROW(host->Resize(Texture::MAX_SIZE + 1, 100), std::invalid_argument);
+    // As a window manager would, past the host's own Resize.
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; window == nullptr && id < 100; ++id)
+        window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, Texture::MAX_SIZE + 808, 400);
+    PushWindow(SDL_WINDOWEVENT_SIZE_CHANGED);
+    host->Step();
+    EXPECT_EQ(host->Size(), Vector2Int(Texture::MAX_SIZE, 400));
 }
 
 TEST_F(SdlHostTest, ClosingTheWindowAsksTheGameToQuit) {

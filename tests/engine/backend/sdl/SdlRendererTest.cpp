@@ -415,7 +415,9 @@ protected:
 
 TEST_F(SdlRendererClipTest, AStretchedPictureDrawsTheSamePixelsInsideAnyClip) {
     const Rect clips[] = {{3, 4, 9, 7}, {17, 0, 1, HEIGHT}, {0, 13, WIDTH, 2}, {25, 20, 15, 10}};
-    const Rect places[] = {{2, 1, 33, 26}, {-7, 5, 31, 19}, {11.4f, 3.6f, 17.3f, 22.8f}};
+    // The last is past four screens' worth, so it is sampled rather than stretched.
+    const Rect places[] = {
+        {2, 1, 33, 26}, {-7, 5, 31, 19}, {11.4f, 3.6f, 17.3f, 22.8f}, {-75.3f, -42.1f, 190, 95}};
     for (const auto filter : {Texture::FilterMode::Point, Texture::FilterMode::Bilinear}) {
         auto picture = Speckled(filter);
         for (const Color tint : {Color::White(), Color(0.8f, 0.5f, 1, 0.6f)}) {
@@ -445,6 +447,44 @@ TEST_F(SdlRendererClipTest, AStretchedPictureDrawsTheSamePixelsInsideAnyClip) {
                 }
             }
         }
+    }
+}
+
+// A layout gone wild on a screen of 1 x 4000 pixels asked SDL for a stretched copy of 9 million
+// by 16 million pixels; now only the part on the screen is made, and it shows the right texels.
+TEST_F(SdlRendererTest, APictureZoomedFarPastTheScreenShowsTheTexelsUnderIt) {
+    const struct {
+        const char* what;
+        Rect place;
+        std::initializer_list<std::tuple<int, int, Color32>> pixels;
+    } cases[] = {
+        {"millions of pixels, its middle on the screen's",
+         {20 - 2e6f, 15 - 2e6f, 4e6f, 4e6f},
+         {{19, 14, RED},
+          {20, 14, GREEN},
+          {19, 15, BLUE},
+          {20, 15, WHITE},
+          {0, 0, RED},
+          {39, 29, WHITE}}},
+        {"past what an int holds, the screen inside its upper right quarter",
+         {-2e12f, -2e12f, 4e12f, 4e12f},
+         {{0, 0, WHITE}, {39, 29, WHITE}}},
+        {"wide and thin",
+         {20 - 1e7f, 10, 2e7f, 8},
+         {{19, 10, RED},
+          {20, 13, GREEN},
+          {19, 14, BLUE},
+          {20, 17, WHITE},
+          {0, 9, BLACK},
+          {0, 18, BLACK}}},
+    };
+    auto texture = Quadrants();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer->Clear(Color::Black());
+        renderer->DrawTexture(*texture, {0, 0, 2, 2}, c.place, Color::White());
+        ExpectPixels(c.pixels);
+        EXPECT_EQ(renderer->CachedStretches(), 0u);
     }
 }
 
