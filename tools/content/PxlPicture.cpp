@@ -121,7 +121,7 @@ std::map<char, engine::Color32> ParsePalette(const Block& block, const std::stri
                                "(\"r #d83030\", \". transparent\")");
         }
         std::string_view value = row.text.substr(2);
-        auto color = ParseColor(value);
+        auto color = PxlPicture::ParseColor(value);
         if (!color) {
             throw ContentError(file, row.line,
                                "bad colour \"" + std::string(value) +

@@ -35,6 +35,21 @@ constexpr int GLYPH_DIFFERENCE = 6;
 // The share of the pixels behind and beside the glyphs that may contrast less.
 constexpr double SPARED_SHARE = 0.05;
 
+// Whether the button wears its disabled look: it does not react now, or it was drawn before it
+// began to (a button enabled at a frame's end shows its new look in the next frame).
+bool ShowsDisabled(const engine::Button& button) {
+    if (!button.IsInteractable())
+        return true;
+    const Graphic* target = button.targetGraphic.Get();
+    if (target == nullptr)
+        return false;
+    if (button.transition == engine::Button::Transition::ColorTint)
+        return target->tint == button.colors.disabledColor;
+    auto* image = dynamic_cast<const engine::Image*>(target);
+    return button.transition == engine::Button::Transition::SpriteSwap && image != nullptr &&
+           image->overrideSprite && image->overrideSprite == button.spriteState.disabledSprite;
+}
+
 bool IsIcon(const engine::Image& image) {
     static const std::set<const engine::Sprite*> icons = [] {
         std::set<const engine::Sprite*> sprites;
@@ -153,7 +168,7 @@ std::vector<Legibility> MeasureLegibility(engine::Engine& engine, engine::IRende
     std::vector<Legibility> results;
     for (Graphic* g : measured) {
         auto* button = g->gameObject()->GetComponentInParent<engine::Button>();
-        if (button != nullptr && !button->IsInteractable())
+        if (button != nullptr && ShowsDisabled(*button))
             continue;
         // Half faded in or out, it is on its way rather than there to be read.
         if (engine::CanvasGroup::AlphaAt(g->gameObject()) < 0.99f)

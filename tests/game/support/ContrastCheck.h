@@ -7,7 +7,7 @@
 // check holds for all but the least contrasting twentieth of those pixels.
 //
 // Reachable is what ReachableLayer gives, and what draws above every scene (the banner, a
-// toast). Labels and icons of a button that does not react now are left out, as WCAG leaves out
+// toast). Labels and icons of a button in its disabled look are left out, as WCAG leaves out
 // inactive components, and so is what a group is fading in or out.
 #pragma once
 
