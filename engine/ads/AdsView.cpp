@@ -21,6 +21,9 @@ constexpr float REFERENCE_WIDTH = 576;
 constexpr float REFERENCE_HEIGHT = 1024;
 constexpr float TAG_MARGIN = 16;
 constexpr Vector2 TAG_SIZE{52, 30};
+constexpr float PICTURE_SIDE = AdsView::BANNER_HEIGHT - TAG_MARGIN;
+// The headline keeps clear of the tag on the left and the picture on the right.
+constexpr float HEADLINE_INSET = 2 * TAG_MARGIN + std::max(TAG_SIZE.x, PICTURE_SIDE);
 constexpr Color TAG_COLOR{1, 1, 1, 1};
 
 }  // namespace
@@ -90,12 +93,12 @@ void AdsView::BuildBanner() {
     bannerTagLabel->maxFontSize = 20;
     bannerTagLabel->raycastTarget = false;
 
-    // In the strip's right margin, as wide as the tag's on the left.
+    // At the strip's right end.
     GameObject* picture = GameObject::Create("Picture", bannerObject);
     RectTransform& pictureRect = picture->transform();
     pictureRect.anchorMin = pictureRect.anchorMax = pictureRect.pivot = {1, 0.5f};
     pictureRect.anchoredPosition = {-TAG_MARGIN, 0};
-    pictureRect.sizeDelta = {BANNER_HEIGHT - TAG_MARGIN, BANNER_HEIGHT - TAG_MARGIN};
+    pictureRect.sizeDelta = {PICTURE_SIDE, PICTURE_SIDE};
     bannerPicture = picture->AddComponent<Image>();
     bannerPicture->preserveAspect = true;
     bannerPicture->raycastTarget = false;
@@ -104,7 +107,7 @@ void AdsView::BuildBanner() {
     RectTransform& headlineRect = headline->transform();
     headlineRect.SetStretch();
     // Inset on both sides alike, so the headline stays centred on the strip.
-    headlineRect.sizeDelta = {-2 * (2 * TAG_MARGIN + TAG_SIZE.x), -16};
+    headlineRect.sizeDelta = {-2 * HEADLINE_INSET, -16};
     bannerHeadline = headline->AddComponent<Text>();
     bannerHeadline->bold = true;
     bannerHeadline->wrap = false;

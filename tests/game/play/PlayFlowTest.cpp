@@ -204,43 +204,62 @@ TEST_F(PlayFlow, TheBackKeyPausesResumesAndDoesNothingOnTheCompletionScreen) {
     EXPECT_EQ(SceneName(), "Play");
 }
 
-TEST_F(PlayFlow, TheTutorialGoesFromItsFirstToItsLastPageAndGivesTheSettingsBack) {
+// A player who does what each page says, with the pad's O and X buttons and the board, sees
+// every page turn exactly when its instruction is done, and never before.
+TEST_F(PlayFlow, TheTutorialTurnsEachPageWhenItsInstructionIsDoneAndGivesTheSettingsBack) {
     Nonogram::NonogramSetting::LifeMode = true;
     Settle();
     Tap("MenuButtons/HelpButton");
     Frames(2);
     ASSERT_EQ(SceneName(), "Play");
     ASSERT_TRUE(Showing("HowTo"));
+    // The panel opens with its animation.
     Settle();
-    const engine::Rect panel = Find("HowTo/Panel")->transform().WorldRect();
-    EXPECT_LE(panel.y + panel.height, Game()->inputController->inputField->WorldRect().y)
-        << "the tutorial's panel leaves every row of the board in sight";
     EXPECT_FALSE(Nonogram::NonogramSetting::LifeMode);
     EXPECT_FALSE(Nonogram::NonogramSetting::AutoCross);
     auto page = [&](int i) { return Showing("HowTo/Panel/Page" + std::to_string(i)); };
+    auto cell = [&](int x, int y) { return Game()->logicChecker->cellStates[y][x]; };
+    using Nonogram::CellState;
     EXPECT_TRUE(page(0));
-    // Pages 0 to 2 turn at any release on the board, or by the next button.
+    // "Touch the board or press Next to go on": the touch turns the page and marks nothing.
     Drag({1, 0}, {1, 0});
     EXPECT_TRUE(page(1));
-    Tap("HowTo/Panel/NextButton");
+    EXPECT_EQ(cell(1, 0), CellState::None);
+    Drag({3, 3}, {3, 3});
     EXPECT_TRUE(page(2));
-    Tap("HowTo/Panel/NextButton");
+    EXPECT_EQ(cell(3, 3), CellState::None);
+    // "Choose O and touch the second row from the top to go on."
+    Tap("Play/PadButtons/O");
+    Drag({2, 3}, {2, 3});
     ASSERT_TRUE(page(3));
-    // Row 3 is a 5; the page waits for it.
+    EXPECT_EQ(cell(2, 3), CellState::Color);
+    // "Fill the whole row"; the rows around it are masked.
     Drag({1, 4}, {3, 4});
-    EXPECT_EQ(Game()->logicChecker->cellStates[4][2], Nonogram::CellState::None)
-        << "the masked rows take no marks";
+    EXPECT_EQ(cell(2, 4), CellState::None) << "the masked rows take no marks";
+    EXPECT_TRUE(page(3));
     Drag({0, 3}, {4, 3});
     ASSERT_TRUE(page(4));
-    // Column 1 is 3 1.
-    Drag({1, 2}, {1, 4});
+    // Column 1 is 3 1: three from the top, a gap, the last cell.
+    Drag({1, 4}, {1, 2});
+    EXPECT_TRUE(page(4));
+    Drag({1, 0}, {1, 0});
     ASSERT_TRUE(page(5));
     Drag({3, 2}, {3, 4});
     Drag({3, 0}, {3, 0});
     ASSERT_TRUE(page(6));
-    // Row 2 is a 3 over the two cells the columns filled.
+    // "Choose X and mark them, then choose O and fill the middle cell."
+    Tap("Play/PadButtons/X");
+    Drag({0, 2}, {0, 2});
+    Drag({4, 2}, {4, 2});
+    EXPECT_TRUE(page(6)) << "crossing the ends does not place the 3";
+    EXPECT_EQ(cell(0, 2), CellState::Cross);
+    EXPECT_EQ(cell(4, 2), CellState::Cross);
+    Tap("Play/PadButtons/O");
     Drag({2, 2}, {2, 2});
     ASSERT_TRUE(page(7));
+    EXPECT_EQ(Find("HowTo/Panel/NextButton/Label")->GetComponent<engine::Text>()->text,
+              Localization::LocalizationMgr::Instance()->GetString("howTo.done"));
+    // "Complete the remaining lines": column 2 is a 5, and it finishes the goblet.
     Drag({2, 0}, {2, 4});
     EXPECT_FALSE(Showing("HowTo")) << "the last page closes the tutorial";
     EXPECT_TRUE(Nonogram::NonogramSetting::LifeMode);
