@@ -33,6 +33,7 @@
 #include "engine/device/ToastView.h"
 #include "engine/driver/Driver.h"
 #include "engine/driver/LineReader.h"
+#include "engine/ui/KeyboardFocus.h"
 
 namespace engine {
 
@@ -201,6 +202,7 @@ void InstallDeviceServices() {
 
 void Launcher::Prepare(IHost& host, const Application& app) {
     Engine& engine = host.engine();
+    KeyboardFocus::Install();
     ToastView::Install();
     app.start(engine);
     // A frame of no time that draws nothing builds the scene the start asked for, as a scene
