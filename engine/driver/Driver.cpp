@@ -324,8 +324,9 @@ json Driver::Tap(std::string_view path) {
     if (!object->activeInHierarchy())
         throw CommandError(Quoted(path) + " is not active");
     const Rect r = object->transform().WorldRect();
-    if (r.width <= 0 || r.height <= 0)
-        throw CommandError(Quoted(path) + " has no area on screen");
+    // Nor what a player cannot see yet, such as a button growing in from nothing.
+    if (r.width < 1 || r.height < 1)
+        throw CommandError(Quoted(path) + " is less than a pixel across on screen");
     const Vector2 centre = r.center();
     const Vector2Int screen = engine.screenSize;
     if (centre.x < 0 || centre.y < 0 || centre.x > screen.x || centre.y > screen.y)

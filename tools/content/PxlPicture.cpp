@@ -46,8 +46,9 @@ int HexDigit(char c) {
     return -1;
 }
 
-// "transparent", "#rrggbb" or "#rrggbbaa".
-std::optional<engine::Color32> ParseColor(std::string_view value) {
+}  // namespace
+
+std::optional<engine::Color32> PxlPicture::ParseColor(std::string_view value) {
     if (value == "transparent")
         return engine::Color32{0, 0, 0, 0};
     if ((value.size() != 7 && value.size() != 9) || value[0] != '#')
@@ -62,6 +63,8 @@ std::optional<engine::Color32> ParseColor(std::string_view value) {
     }
     return engine::Color32{channels[0], channels[1], channels[2], channels[3]};
 }
+
+namespace {
 
 std::vector<Row> SplitLines(std::string_view text) {
     std::vector<Row> lines;

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,8 @@ class PxlPicture {
 public:
     // fileName only labels the messages.
     static PxlPicture Parse(std::string_view text, const std::string& fileName);
+    // A palette colour: "transparent", "#rrggbb" or "#rrggbbaa"; nothing for anything else.
+    static std::optional<engine::Color32> ParseColor(std::string_view value);
 
     // The colour picture and the solution picture (opaque black cells, transparent elsewhere),
     // bottom row first as textures keep them.

@@ -97,6 +97,9 @@ int main(int argc, char** argv) {
             return 1;
         Seed("catalogue", "shipped.json", Read(assets.Path() / "catalogue.json"));
         Seed("strings", "shipped.json", Read(assets.Path() / "strings.json"));
+        Seed("houseads", "shipped.json", Read(assets.Path() / "houseAds.json"));
+        Seed("houseads", "one-ad.json",
+             R"([{"id":"hall","picture":"garden","panel":[168,67,28],"ink":[255,255,255]}])");
         Seed("strings", "one-row.json",
              R"([{"key":"HowTo1","english":"Fill","korean":"채우기","japanese":""}])");
 

@@ -77,6 +77,7 @@ TEST_F(BackgroundSelectPopupTest, TheStageListsBackgroundButtonOpensTheChoice) {
     host->Wait(1);
     Tap("Screens/MenuButtons/BackgroundButton");
     ASSERT_NE(Find("Popups/BackgroundSelect"), nullptr);
+    host->Wait(1);
     Tap("Popups/BackgroundSelect/Panel/BackgroundButton2");
     EXPECT_EQ(Shown("Background/Picture"), Asset("Background/2"));
     EXPECT_EQ(SavedOnDisk(), 2);

@@ -90,9 +90,11 @@ const std::vector<LineCase>& Lines() {
 
 class KeysPopupTest : public OptionsFixture {
 protected:
+    // Until the list has grown to its full size.
     void OpenKeys() {
         Open("Option");
         Tap(std::string(OPTION) + "KeysButton");
+        host->Wait(1);
     }
     void Press(engine::KeyCode key) {
         host->Key(key, true);

@@ -6,12 +6,15 @@
 // clear of the banner strip.
 #include <gtest/gtest.h>
 
+#include "engine/PlayerPrefs.h"
 #include "engine/ads/Ads.h"
 #include "engine/ads/AdsView.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/darkmode/DarkMode.h"
 #include "framework/localization/LocalizationMgr.h"
 #include "game/catalogue/NonogramMgr.h"
+#include "game/scenes/SceneNames.h"
 #include "nonogram/NonogramMap.h"
 #include "nonogram/NonogramSetting.h"
 #include "tests/game/play/PlayFlowFixture.h"
@@ -155,12 +158,88 @@ TEST_P(PlayScreenshotsTest, TheBoardsThePopupsAndTheReveal) {
 
     PlayTutorial();
     ASSERT_TRUE(Showing("HowTo"));
+    // The tutorial grows in before its first page is looked at.
+    Seconds(0.3);
     for (int page = 0; page < 8; ++page) {
         Seconds(0.3);
         Look("howto" + std::to_string(page));
         Tap("HowTo/Panel/NextButton");
     }
     EXPECT_FALSE(Showing("HowTo"));
+}
+
+// The finishing details: a lost life breaking in its place, a popup growing in, the fail popup
+// with the house ads off, a solved masterpiece tile named by its place, and the completion
+// screen before its buttons grow (nothing of them may show yet).
+TEST_P(PlayScreenshotsTest, TheLivesThePopupsOpeningTheTileAndTheAdsOff) {
+    Nonogram::NonogramSetting::LifeMode = true;
+    PlayStage(StageOfFloor(3));
+    const auto cells = Solution();
+    engine::Vector2Int wrong{-1, -1};
+    for (int y = 0; y < static_cast<int>(cells.size()) && wrong.x < 0; ++y) {
+        for (int x = 0; x < static_cast<int>(cells[y].size()) && wrong.x < 0; ++x) {
+            if (!cells[y][x])
+                wrong = {x, y};
+        }
+    }
+    Drag(wrong, wrong);
+    Seconds(0.1);
+    Look("lifebreaking");
+    Seconds(0.6);
+    Look("lifelost");
+    Tap("Play/PauseButton");
+    Seconds(0.2);
+    Shot(Name("pauseopening"));
+    Seconds(0.5);
+    Tap("Pause/Panel/CloseButton");
+
+    engine::PlayerPrefs::SetInt(engine::Ads::ADS_OFF_KEY, 1);
+    PlayStage(StageOfFloor(0));
+    const auto small = Solution();
+    for (int y = 0; y < 5 && !Showing("Fail"); ++y) {
+        for (int x = 0; x < 5 && !Showing("Fail"); ++x) {
+            if (!small[y][x])
+                Drag({x, y}, {x, y});
+        }
+    }
+    ASSERT_TRUE(Showing("Fail"));
+    Settle();
+    Look("failadsoff");
+    Tap("Fail/Panel/LifeButton");
+    Frames(3);
+    EXPECT_FALSE(Showing("Fail")) << "the lives come without a video";
+
+    Nonogram::NonogramSetting::LifeMode = false;
+    NonogramMgr* catalogue = NonogramMgr::Instance();
+    BigStageFloor& floor = catalogue->bigNonogramController->bigStageFloors.front();
+    catalogue->SetActiveBigStageFloor(&floor);
+    Nonogram::BigStageInfo& masterpiece = floor.bigStageInfos.front();
+    catalogue->SetActiveBigStageInfo(&masterpiece);
+    catalogue->SetActiveStageInfo(masterpiece.stageInfos.front().back());
+    catalogue->playBigMap = true;
+    catalogue->playHowTo = false;
+    host->engine().LoadScene(SceneNames::PLAY);
+    Frames(2);
+    SolveByDrags();
+    Seconds(0.5);
+    Look("tile0");
+    Seconds(1.7);
+    ASSERT_TRUE(Showing("Complete/Name"));
+    EXPECT_NE(Find("Complete/Name")->GetComponent<engine::Text>()->text, "");
+    Look("tile1");
+
+    // Every house ad once, on the overlay, with the banner back under it.
+    engine::PlayerPrefs::SetInt(engine::Ads::ADS_OFF_KEY, 0);
+    const engine::IHouseAds* ads = engine::Ads::HouseAds();
+    ASSERT_NE(ads, nullptr);
+    for (size_t i = 0; i < ads->Count(); ++i) {
+        Seconds(engine::Ads::timing().loadSeconds);
+        engine::Ads::ShowInterstitial();
+        Seconds(engine::Ads::timing().interstitialSeconds + 0.1);
+        Shot(Name("houseAd" + std::to_string(i)));
+        BackKey();
+        EXPECT_FALSE(engine::Ads::Showing().has_value()) << "the back key closes it";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, PlayScreenshotsTest,
