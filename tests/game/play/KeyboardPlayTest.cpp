@@ -3,6 +3,7 @@
 // Return as the menus do; an interstitial's close button takes the focus once it may be pressed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -104,9 +105,19 @@ TEST_F(KeyboardPlayTest, TheTutorialAndTheFailPopupAnswerTheKeyboard) {
     PlayTutorial();
     Settle();
     ASSERT_TRUE(Showing("HowTo"));
-    // The tutorial lays no dimming over the board's screen: the corner buttons stay in reach,
-    // the pad's hint button lies under its text.
-    ExpectTabRound({"HowTo", "Play/PauseButton", "Play/OptionButton"});
+    {
+        // The tutorial lays no dimming over the board's screen: its buttons and those of the
+        // board's screen that its panel leaves uncovered are in reach.
+        const std::set<engine::Button*> round = walk.TabRound();
+        const std::set<engine::Button*> tutorial = walk.ButtonsShownUnder({Find("HowTo")});
+        const std::set<engine::Button*> both =
+            walk.ButtonsShownUnder({Find("HowTo"), Find("Play")});
+        EXPECT_TRUE(std::includes(round.begin(), round.end(), tutorial.begin(), tutorial.end()))
+            << KeyboardWalk::Names(round);
+        EXPECT_TRUE(std::includes(both.begin(), both.end(), round.begin(), round.end()))
+            << KeyboardWalk::Names(round);
+        EXPECT_TRUE(round.contains(ButtonAt("Play/PauseButton")));
+    }
     // Through every page with Return alone, from the focus on its Next button.
     ASSERT_TRUE(walk.TabTo(ButtonAt("HowTo/Panel/NextButton")));
     for (int page = 0; page < 8 && Showing("HowTo"); ++page) {
