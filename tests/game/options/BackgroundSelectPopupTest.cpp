@@ -154,6 +154,7 @@ TEST_F(BackgroundSelectPopupTest, PicturesKeepTheirProportionsOnEveryScreen) {
         for (const char* path : {"Background/Picture", "Background/Bottom"}) {
             SCOPED_TRACE(path);
             auto* image = Find(path)->GetComponent<engine::Image>();
+            ASSERT_NE(image->sprite, nullptr) << "no picture: are the assets built?";
             const engine::Vector2 texels = image->sprite->NativeSize();
             const engine::Vector2 tile = image->tileSize * image->transform().lossyScale().x;
             EXPECT_EQ(engine::Image::Type::Tiled, image->type);

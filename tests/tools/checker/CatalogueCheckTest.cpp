@@ -217,7 +217,7 @@ TEST(CatalogueCheck, TutorialLinesMustBeSettledInPageOrder) {
 // place, floors from easy to hard. The message lists every fault.
 TEST(CatalogueCheck, ShippedCatalogueHasNoFault) {
     const char* assets = std::getenv("PALOMIR_ASSETS");
-    ASSERT_NE(assets, nullptr) << "PALOMIR_ASSETS names the built assets; ctest sets it";
+    ASSERT_NE(assets, nullptr) << "PALOMIR_ASSETS names the built assets; the test main sets it";
     const CatalogueCheck::Report report = CatalogueCheck::Run(assets);
     std::string all;
     for (const std::string& failure : report.AllFailures())
