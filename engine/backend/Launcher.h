@@ -31,7 +31,8 @@ public:
     struct Application {
         std::string name;  // the window's title and the first word of --version
         std::string version;
-        // Registers the scenes and asks for the first one.
+        // Registers the scenes and asks for the first one. In the web build it runs after Main
+        // has returned (the page drives the loop), so what it holds must outlive main's frame.
         std::function<void(Engine&)> start;
         // The application's own command-line options, read and listed after the engine's, and
         // what takes them from the command line before the run; it throws

@@ -156,7 +156,7 @@ void TouchControllState::SetHighlightImageSizeAndPos(engine::Vector2Int firstTou
             // Formatted on the stack: a held drag allocates nothing.
             char digits[12];
             auto end = std::to_chars(digits, digits + sizeof digits, std::max(length.x, length.y));
-            touchInfoImage->SetText({digits, end.ptr});
+            touchInfoImage->SetText({digits, static_cast<size_t>(end.ptr - digits)});
         } else {
             touchInfoImage->SetText("X");
         }

@@ -1,8 +1,9 @@
-// Text through SDL2_ttf, with faces found through fontconfig: a Latin face first, then a Korean
-// face and a Japanese one where installed, chosen glyph by glyph so that Hangul never shows as
-// boxes. Needs no window. SDL2_ttf and fontconfig are loaded, and the faces looked up, on a
-// worker thread from construction on, and the first call that needs the faces waits for it;
-// fonts open lazily per pixel size and stay open while this object lives. Use it from one thread.
+// Text through SDL2_ttf, with faces from a lookup (by default the platform's: fontconfig's on the
+// desktop, the bundled ones on the web): a Latin face first, then a Korean face and a Japanese
+// one where there is one, chosen glyph by glyph so that Hangul never shows as boxes. Needs no
+// window. SDL2_ttf is loaded, and the faces looked up, on a worker thread from construction on,
+// and the first call that needs the faces waits for it; fonts open lazily per pixel size and stay
+// open while this object lives. Use it from one thread.
 //
 // Layout rules, shared by Measure and Render so that a measured box always holds its text: lines
 // break at '\n'; with a wrap width, lines wrap after words (before a space, or around a CJK
@@ -16,6 +17,7 @@
 #include <string_view>
 
 #include "engine/Fonts.h"
+#include "engine/backend/sdl/FaceLookup.h"
 
 struct SDL_Surface;
 
@@ -28,6 +30,7 @@ public:
     // Starts looking the faces up; when none is found the error is logged (by the first call that
     // waits for the lookup) and HasFaces() is false.
     SdlFonts();
+    explicit SdlFonts(FaceLookup lookup);
     ~SdlFonts() override;
     SdlFonts(const SdlFonts&) = delete;
     SdlFonts& operator=(const SdlFonts&) = delete;
@@ -46,6 +49,9 @@ public:
     // The file of the face that draws this code point (regular weight), or an empty path when no
     // face has it.
     std::filesystem::path FaceFileFor(char32_t codePoint);
+
+    // fontconfig's faces on the desktop, the bundled ones (BundledFaces) in the web build.
+    static FaceLookup PlatformFaces();
 
 private:
     struct Impl;

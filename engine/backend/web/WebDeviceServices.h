@@ -1,0 +1,19 @@
+// The device services of a phone's browser: vibration through navigator.vibrate where the
+// browser has it (else only logged), the screen kept awake through a wake lock while the page is
+// in front, and the language of the browser. Toasts are the engine's own, drawn on the canvas.
+#pragma once
+
+#include "engine/device/IDeviceServices.h"
+
+namespace engine {
+
+class WebDeviceServices final : public IDeviceServices {
+public:
+    void PrepareVibration() override {}
+    void Vibrate(int milliseconds) override;
+    void ShowToast(const Toast&) override {}
+    void SetSleepTimeout(SleepTimeout timeout) override;
+    std::vector<SystemLanguage> GetPreferredLanguages() const override;
+};
+
+}  // namespace engine
