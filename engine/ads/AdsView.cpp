@@ -24,7 +24,7 @@ constexpr Vector2 TAG_SIZE{52, 30};
 constexpr float PICTURE_SIDE = AdsView::BANNER_HEIGHT - TAG_MARGIN;
 // The headline keeps clear of the tag on the left and the picture on the right.
 constexpr float HEADLINE_INSET = 2 * TAG_MARGIN + std::max(TAG_SIZE.x, PICTURE_SIDE);
-constexpr Color TAG_COLOR{1, 1, 1, 0.9f};
+constexpr Color TAG_COLOR{1, 1, 1, 1};
 
 }  // namespace
 

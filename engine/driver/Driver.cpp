@@ -118,17 +118,7 @@ void Matches(GameObject* object, const std::vector<std::string_view>& names, siz
 
 // The alpha the object's graphic is drawn with: its groups' and its own colour's.
 float DrawnAlpha(const GameObject* object) {
-    std::vector<const GameObject*> chain;
-    for (const GameObject* o = object; o != nullptr; o = o->parent())
-        chain.push_back(o);
-    float alpha = 1;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        for (auto& c : (*it)->Components()) {
-            auto* group = dynamic_cast<CanvasGroup*>(c.get());
-            if (group != nullptr && group->enabled())
-                alpha = group->Applied(alpha);
-        }
-    }
+    float alpha = CanvasGroup::AlphaAt(object);
     if (auto* graphic = object->GetComponent<Graphic>())
         alpha *= graphic->color.a * graphic->tint.a;
     return alpha;

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Image.h"
 #include "framework/localization/LocalizationMgr.h"
+#include "game/options/BackgroundInk.h"
 #include "game/play/PlayEscapeListner.h"
 #include "game/ui/Kit.h"
 #include "nonogram/PlayBoard.h"
@@ -158,9 +159,10 @@ CompleteScreen* BuildCompleteScreen(GameObject* parent) {
     auto* screen = root->AddComponent<CompleteScreen>();
     // Top to bottom, the name under the picture and the buttons under the name, all above the
     // banner strip.
-    Kit::Label(root, "Title", Text("complete.title"), UiRect::Top(0, 100, {520, 64}),
-               Theme::TITLE_SIZE, Theme::PRIMARY)
-        ->bold = true;
+    engine::Text* title = Kit::Label(root, "Title", Text("complete.title"),
+                                     UiRect::Top(0, 100, {520, 64}), Theme::TITLE_SIZE);
+    title->bold = true;
+    BackgroundInk::Follow(*title, Theme::PRIMARY_INK);
     GameObject* frame = Kit::Panel(root, "Frame", UiRect::Top(0, 184, {420, 420}));
     auto* clearMap =
         Kit::Rect(frame, "ClearMap", UiRect::Center({}, {364, 364}))->AddComponent<engine::Image>();
@@ -174,6 +176,7 @@ CompleteScreen* BuildCompleteScreen(GameObject* parent) {
     screen->nameText->bestFit = true;
     screen->nameText->minFontSize = Theme::SMALL_SIZE;
     screen->nameText->maxFontSize = Theme::HEADING_SIZE;
+    BackgroundInk::Follow(*screen->nameText, Theme::INK);
     screen->nextButton = Kit::Button(root, "NextButton", Text("complete.next"),
                                      UiRect::Top(0, 692, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
                                      [screen] { screen->OnNextButtonClick(); })

@@ -423,7 +423,9 @@ void Build::ReadBackgrounds() {
         BackgroundFiles(bottomFolder, BOTTOM_PICTURES, "which backgrounds 0 to 2 show");
     for (size_t i = BOTTOM_PICTURES; i < bottoms.size(); ++i)
         Warning(Label(bottoms[i]), 0, "no background shows a bottom picture after 2");
-    auto compile = [&](const std::vector<fs::path>& files, const std::string& assetFolder) {
+    // Each picture in its light colours and, from its dark block, in the dark look's.
+    auto compile = [&](const std::vector<fs::path>& files, const std::string& assetFolder,
+                       const std::string& darkFolder) {
         for (size_t i = 0; i < files.size(); ++i) {
             auto text = engine::Files::ReadAllText(contentDir / files[i]);
             if (!text) {
@@ -432,14 +434,20 @@ void Build::ReadBackgrounds() {
             }
             try {
                 PxlPicture picture = PxlPicture::Parse(*text, Label(files[i]));
+                if (!picture.HasDark()) {
+                    Error(Label(files[i]), 0,
+                          "a background picture needs a dark block: its colours in the dark look");
+                    continue;
+                }
                 AddOutput(assetFolder + std::to_string(i), picture.ColorTexture());
+                AddOutput(darkFolder + std::to_string(i), picture.DarkColorTexture());
             } catch (const ContentError& e) {
                 result.errors.push_back(e.what());
             }
         }
     };
-    compile(backgrounds, "Background/");
-    compile(bottoms, "Background/Bottom/");
+    compile(backgrounds, "Background/", "Background/Dark/");
+    compile(bottoms, "Background/Bottom/", "Background/Dark/Bottom/");
 }
 
 // Whether the catalogue names the stage or masterpiece, as written: one it names wrongly is told

@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
         Seed("pxl", "heart.pxl", Read(content / "normal" / "5" / "heart.pxl"));
         Seed("pxl", "fox.pxl", Read(content / "normal" / "15" / "fox.pxl"));
         Seed("pxl", "garden.pxl", Read(content / "masterpieces" / "garden.pxl"));
+        Seed("pxl", "night.pxl", Read(content / "backgrounds" / "2.pxl"));
         Seed("tsv", "strings.tsv", Read(content / "strings" / "strings.tsv"));
     } catch (const std::exception& e) {
         std::cerr << "palomir-fuzz-seeds: " << e.what() << "\n";

@@ -22,6 +22,11 @@ std::string Picture(int width, int height, const std::string& names = "") {
     return text;
 }
 
+// The same with its colours in the dark look, as backgrounds have them.
+std::string DarkPicture(int width, int height) {
+    return "dark\nr #401010\n. transparent\n\n" + Picture(width, height);
+}
+
 // Line numbers matter to the expected messages below.
 const char* const CATALOGUE = R"({
   "normalFloors": [
@@ -65,8 +70,8 @@ public:
         // Background i is i + 1 pixels wide, bottom picture i is i + 1 pixels high, so a test
         // can tell which source became which asset.
         for (int i = 0; i < 3; ++i) {
-            Write("backgrounds/" + std::to_string(i) + ".pxl", Picture(i + 1, 4));
-            Write("backgrounds/bottom/" + std::to_string(i) + ".pxl", Picture(4, i + 1));
+            Write("backgrounds/" + std::to_string(i) + ".pxl", DarkPicture(i + 1, 4));
+            Write("backgrounds/bottom/" + std::to_string(i) + ".pxl", DarkPicture(4, i + 1));
         }
     }
 
@@ -119,6 +124,14 @@ TEST(ContentCompiler, CompilesPicturesCatalogueAndStrings) {
     }
     EXPECT_EQ(sources.Decode("Background/0.png")->GetPixel32(0, 0),
               (engine::Color32{0xd8, 0x30, 0x30, 255}));
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto dark = sources.Decode("Background/Dark/" + std::to_string(i) + ".png");
+        EXPECT_EQ(dark->Width(), i + 1);
+        EXPECT_EQ(dark->GetPixel32(0, 0), (engine::Color32{0x40, 0x10, 0x10, 255}));
+        EXPECT_EQ(sources.Decode("Background/Dark/Bottom/" + std::to_string(i) + ".png")->Height(),
+                  i + 1);
+    }
 
     auto catalogue =
         nlohmann::json::parse(*engine::Files::ReadAllText(sources.assets / "catalogue.json"));
@@ -259,7 +272,7 @@ TEST(ContentCompiler, BadContentFailsWithTheFileLineAndReasonAndWritesNothing) {
         {"no catalogue", [](ContentSources& t) { fs::remove(t.content / "catalogue.json"); },
          "catalogue.json", ": missing or unreadable"},
         {"a gap in the backgrounds",
-         [](ContentSources& t) { t.Write("backgrounds/4.pxl", Picture(4, 4)); }, "backgrounds",
+         [](ContentSources& t) { t.Write("backgrounds/4.pxl", DarkPicture(4, 4)); }, "backgrounds",
          ": picture 3 is missing: background pictures are numbered from 0 without gaps"},
         {"two bottom pictures",
          [](ContentSources& t) { fs::remove(t.content / "backgrounds/bottom/2.pxl"); },
@@ -280,6 +293,10 @@ TEST(ContentCompiler, BadContentFailsWithTheFileLineAndReasonAndWritesNothing) {
          [](ContentSources& t) { t.Write("backgrounds/03.pxl", Picture(4, 4)); },
          "backgrounds/03.pxl",
          ": a background picture is named by its index: 0.pxl, 1.pxl, 2.pxl..."},
+        {"a background without its dark look",
+         [](ContentSources& t) { t.Write("backgrounds/bottom/2.pxl", Picture(4, 3)); },
+         "backgrounds/bottom/2.pxl",
+         ": a background picture needs a dark block: its colours in the dark look"},
         {"an ad showing a picture the catalogue does not hold",
          [](ContentSources& t) { t.Replace("ads.json", "\"garden\"", "\"5_pear\""); }, "ads.json",
          ":2: ad \"hall\" shows \"5_pear\", which is neither a stage nor a masterpiece of the "
@@ -317,7 +334,7 @@ TEST(ContentCompiler, BadContentFailsWithTheFileLineAndReasonAndWritesNothing) {
          ":1: must be a JSON array of one or more ads"},
         {"a bad background picture",
          [](ContentSources& t) { t.Replace("backgrounds/bottom/1.pxl", "\nrrrr\n", "\nrrqr\n"); },
-         "backgrounds/bottom/1.pxl", ":6: unknown palette character 'q'"},
+         "backgrounds/bottom/1.pxl", ":10: unknown palette character 'q'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
@@ -345,12 +362,14 @@ TEST(ContentCompiler, APictureDroppedFromTheContentLeavesTheAssets) {
     EXPECT_FALSE(fs::exists(sources.assets / "NormalMap/10/treeb.png"));
     EXPECT_TRUE(fs::exists(sources.assets / "NormalMap/5/hearta.png"));
 
-    sources.Write("backgrounds/3.pxl", Picture(4, 4));
+    sources.Write("backgrounds/3.pxl", DarkPicture(4, 4));
     ASSERT_TRUE(sources.Compile().errors.empty());
     ASSERT_TRUE(fs::exists(sources.assets / "Background/3.png"));
+    ASSERT_TRUE(fs::exists(sources.assets / "Background/Dark/3.png"));
     fs::remove(sources.content / "backgrounds/3.pxl");
     ASSERT_TRUE(sources.Compile().errors.empty());
     EXPECT_FALSE(fs::exists(sources.assets / "Background/3.png"));
+    EXPECT_FALSE(fs::exists(sources.assets / "Background/Dark/3.png"));
     EXPECT_TRUE(fs::exists(sources.assets / "Background/2.png"));
 }
 
@@ -358,7 +377,7 @@ TEST(ContentCompiler, MissingNamesAndUnlistedPicturesAreWarningsOnly) {
     ContentSources sources;
     sources.Write("normal/5/spare.pxl", Picture(5, 5));
     sources.Replace("normal/10/tree.pxl", "name.ko 나무\n", "");
-    sources.Write("backgrounds/bottom/3.pxl", Picture(4, 1));
+    sources.Write("backgrounds/bottom/3.pxl", DarkPicture(4, 1));
     auto result = sources.Compile();
     EXPECT_TRUE(result.errors.empty());
     EXPECT_EQ(result.warnings,
