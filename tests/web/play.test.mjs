@@ -286,4 +286,21 @@ describe('the exit popup', () => {
       await browser.close();
     }
   });
+
+  test('its exit button ends the game, which a page cannot close, with a message', async () => {
+    const browser = await web.launch();
+    try {
+      const page = await web.open(browser, web.PHONE, '?nosw');
+      await web.frames(page, 120);
+      await web.drive(page, 'key Escape');
+      await web.frames(page, 30);
+      await web.tapObject(page, 'Exit/Panel/ExitButton', 2);
+      await page.waitForFunction('window.palomirClosed === true', { timeout: 5000 });
+      const message = await page.$eval('#message', (m) => [m.hidden, m.textContent]);
+      assert.deepEqual(message, [false, 'Palomir has closed. Reload the page to play again.']);
+      assert.equal((await page.evaluate((c) => window.palomir(c), 'frames 1')).ok, false);
+    } finally {
+      await browser.close();
+    }
+  });
 });

@@ -55,6 +55,10 @@ mergeInto(LibraryManager.library, {
     Module['palomirFail'](UTF8ToString(message));
   },
 
+  palomir_web_closed: function () {
+    Module['palomirClosed']();
+  },
+
   // The data folder's store: one record per file, keyed by its path inside the folder, written
   // in one transaction per flush, so IndexedDB holds either every file of a flush or none.
   $palomirStore: {

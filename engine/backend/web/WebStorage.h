@@ -24,6 +24,9 @@ public:
     static void Open(std::function<void()> loaded);
     // Installs the flush for the running engine: SaveFlush carries every save to IndexedDB.
     static void InstallFlush();
+    // Carries the folder to the storage one last time, after the engine is gone (the game quit),
+    // unless the store could not be loaded.
+    static void FlushAtExit();
     // Why the store could not be loaded, when it could not.
     static const std::optional<FileWriteError>& Fault();
 
