@@ -36,4 +36,4 @@ done
 
 cd tests/web
 PALOMIR_WEB_URL="http://127.0.0.1:$port/" PALOMIR_NATIVE="$(realpath "../../$host/palomir")" \
-  node --test --test-concurrency=1 --test-reporter=spec ./*.test.mjs
+  node --test --test-concurrency=1 ./*.test.mjs

@@ -44,6 +44,7 @@
 #include "engine/backend/sdl/SdlLocales.h"
 #include "engine/driver/LineReader.h"
 #endif
+#include "engine/ui/KeyboardFocus.h"
 
 namespace engine {
 
@@ -262,6 +263,7 @@ void InstallDeviceServices() {
 
 void Launcher::Prepare(IHost& host, const Application& app) {
     Engine& engine = host.engine();
+    KeyboardFocus::Install();
     ToastView::Install();
     app.start(engine);
     // A frame of no time that draws nothing builds the scene the start asked for, as a scene

@@ -49,8 +49,8 @@ public:
 
     // What every host does once it is made and before its first frame, so that a window, the
     // headless host and the browser give the player the same things: the engine's own overlays
-    // (the toast view), the application's start, and the frame of no time that builds the scene
-    // the start asked for, so the first frame drawn shows it.
+    // (the keyboard focus and the toast view), the application's start, and the frame of no time
+    // that builds the scene the start asked for, so the first frame drawn shows it.
     static void Prepare(IHost& host, const Application& app);
 };
 

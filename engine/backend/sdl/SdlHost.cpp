@@ -350,6 +350,12 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
                     ToggleFullscreen();
                 return;
             }
+            // The desktop's quit key, the same as closing the window.
+            if (event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL) != 0) {
+                if (event.type == SDL_KEYDOWN)
+                    engineInstance->RequestQuit();
+                return;
+            }
             break;
         default:
             break;

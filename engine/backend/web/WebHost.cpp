@@ -115,7 +115,7 @@ void WebHost::DropTarget() {
 }
 
 void WebHost::RunFrame(double seconds) {
-    recorder->Clear(Color::Black());
+    recorder->Clear(engineInstance->clearColor);
     engineInstance->Frame(seconds, *recorder);
     // A page can be closed at any moment without the application quitting, so the preferences
     // are saved as soon as they change (nothing is written while they do not).

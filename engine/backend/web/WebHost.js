@@ -206,6 +206,15 @@ mergeInto(LibraryManager.library, {
     else if (s.lock) s.lock.release();
   },
 
+  // The address in the page's palomir-store-page setting, in a new tab; none set, none opened.
+  palomir_web_open_store_page: function () {
+    var setting = document.querySelector('meta[name="palomir-store-page"]');
+    var address = setting ? setting.content : '';
+    if (!/^https:\/\//.test(address)) return 0;
+    window.open(address, '_blank', 'noopener');
+    return 1;
+  },
+
   palomir_web_languages: function (buffer, size) {
     var names = navigator.languages && navigator.languages.length ? navigator.languages
                                                                   : [navigator.language || ''];

@@ -174,7 +174,7 @@ TEST_P(TutorialClosed, GivesTheBoardThePanelsRoomBack) {
     // (auto-cross may cross the other two).
     Drag({1, 4}, {3, 4});
     for (int x = 0; x < 5; ++x) {
-        EXPECT_EQ(Game()->logicChecker->cellStates[4][x] == Nonogram::CellState::Color,
+        EXPECT_EQ(Game()->logicChecker->GetCellStates()[4][x] == Nonogram::CellState::Color,
                   x >= 1 && x <= 3)
             << "cell " << x;
     }
