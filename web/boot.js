@@ -11,11 +11,13 @@
     twoTabs: 'Palomir가 이미 다른 탭에서 열려 있어요.\n저장된 게임을 지키기 위해 한 번에 하나의 탭에서만 할 수 있어요.\n그 탭을 닫고 이 페이지를 새로 고쳐 주세요.',
     download: 'Palomir를 내려받지 못했어요.\n연결을 확인하고 페이지를 새로 고쳐 주세요.',
     stopped: 'Palomir가 멈췄어요. 페이지를 새로 고쳐 주세요.\n',
+    closed: 'Palomir를 종료했어요. 다시 하려면 페이지를 새로 고쳐 주세요.',
   } : {
     loading: 'Loading Palomir…',
     twoTabs: 'Palomir is already open in another tab.\nTo keep your saved games safe it plays in one tab at a time.\nClose the other tab, then reload this page.',
     download: 'Palomir could not be downloaded.\nCheck the connection, then reload the page.',
     stopped: 'Palomir has stopped. Please reload the page.\n',
+    closed: 'Palomir has closed. Reload the page to play again.',
   };
   var canvas = document.getElementById('canvas');
   var message = document.getElementById('message');
@@ -56,6 +58,10 @@
     canvas: canvas,
     palomirCanvasSize: canvasSize,
     palomirFail: failed,
+    palomirClosed: function () {
+      window.palomirClosed = true;
+      say(TEXT.closed);
+    },
     onRuntimeInitialized: function () {
       ready = true;
       // ?driven: the driver moves time from the first frame on, frame for frame as a native run.

@@ -52,9 +52,11 @@ namespace {
 
 #ifdef __EMSCRIPTEN__
 extern "C" {
-// WebHost.js: the canvas's size in device pixels, and a message in place of the game.
+// WebHost.js: the canvas's size in device pixels, and a message in place of the game (a fault,
+// or the game closed).
 void palomir_web_canvas_size(int* width, int* height);
 void palomir_web_fail(const char* message);
+void palomir_web_closed();
 }
 
 // The page is the program: main returns at once, and what is made here lives while the page
@@ -90,8 +92,17 @@ int RunWeb(const LaunchOptions& options, const Launcher::Application& app) {
         }
         emscripten_set_main_loop(
             [] {
-                if (host->FrameDue())
-                    faults.Step(*host);
+                if (!host->engine().QuitRequested()) {
+                    if (host->FrameDue())
+                        faults.Step(*host);
+                    return;
+                }
+                // A page cannot close itself: the game ends as it does on quitting (its quit
+                // hooks save), what it wrote goes to the storage, and the page says it closed.
+                emscripten_cancel_main_loop();
+                host.reset();
+                WebStorage::FlushAtExit();
+                palomir_web_closed();
             },
             0, false);
     });

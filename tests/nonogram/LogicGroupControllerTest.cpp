@@ -273,7 +273,7 @@ TEST_F(LogicGroupControllerTest, AutoCrossHappensOnlyOnTheStepToComplete) {
 
 TEST_F(LogicGroupControllerTest, CheckingEveryLineGoesThroughTheColumnsFirst) {
     Build({"#.", ".."}, {.lifeMode = false, .autoCross = true});
-    checker->cellStates = Grid({"#.", ".."});
+    checker->GetCellStates() = Grid({"#.", ".."});
 
     lines->AllCheckLogicGroup();
 

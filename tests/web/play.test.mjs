@@ -260,3 +260,47 @@ describe('a browser that keeps no data', () => {
     }
   });
 });
+
+describe('the exit popup', () => {
+  test('its review button opens the store page the build names', async () => {
+    const browser = await web.launch();
+    try {
+      const page = await browser.newPage();
+      await page.setViewport(web.PHONE);
+      // Kept from opening: the test looks only at what the game asks the page for.
+      await page.evaluateOnNewDocument(() => {
+        window.opened = [];
+        window.open = (address) => { window.opened.push(address); return null; };
+      });
+      await web.load(page, '?nosw');
+      await web.frames(page, 120);
+      await web.drive(page, 'key Escape');
+      await web.frames(page, 30);
+      await web.tapObject(page, 'Exit/Panel/ReviewButton', 10);
+      const named = await page.evaluate(
+        () => document.querySelector('meta[name="palomir-store-page"]').content);
+      assert.match(named, /^https:\/\//);
+      assert.deepEqual(await page.evaluate('window.opened'), [named]);
+      assert.ok(!(await active(page, 'Toast/Panel')), 'no thanks in place of the page');
+    } finally {
+      await browser.close();
+    }
+  });
+
+  test('its exit button ends the game, which a page cannot close, with a message', async () => {
+    const browser = await web.launch();
+    try {
+      const page = await web.open(browser, web.PHONE, '?nosw');
+      await web.frames(page, 120);
+      await web.drive(page, 'key Escape');
+      await web.frames(page, 30);
+      await web.tapObject(page, 'Exit/Panel/ExitButton', 2);
+      await page.waitForFunction('window.palomirClosed === true', { timeout: 5000 });
+      const message = await page.$eval('#message', (m) => [m.hidden, m.textContent]);
+      assert.deepEqual(message, [false, 'Palomir has closed. Reload the page to play again.']);
+      assert.equal((await page.evaluate((c) => window.palomir(c), 'frames 1')).ok, false);
+    } finally {
+      await browser.close();
+    }
+  });
+});

@@ -13,6 +13,7 @@ extern "C" {
 // WebHost.js.
 int palomir_web_vibrate(int milliseconds);
 void palomir_web_keep_awake(int awake);
+int palomir_web_open_store_page();
 // The browser's languages, most preferred first, each followed by a new line.
 void palomir_web_languages(char* buffer, int size);
 }
@@ -26,6 +27,10 @@ void WebDeviceServices::Vibrate(int milliseconds) {
 
 void WebDeviceServices::SetSleepTimeout(SleepTimeout timeout) {
     palomir_web_keep_awake(timeout == SleepTimeout::NeverSleep ? 1 : 0);
+}
+
+bool WebDeviceServices::OpenStorePage() {
+    return palomir_web_open_store_page() != 0;
 }
 
 std::vector<SystemLanguage> WebDeviceServices::GetPreferredLanguages() const {

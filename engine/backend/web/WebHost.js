@@ -55,6 +55,10 @@ mergeInto(LibraryManager.library, {
     Module['palomirFail'](UTF8ToString(message));
   },
 
+  palomir_web_closed: function () {
+    Module['palomirClosed']();
+  },
+
   // The data folder's store: one record per file, keyed by its path inside the folder, written
   // in one transaction per flush, so IndexedDB holds either every file of a flush or none.
   $palomirStore: {
@@ -204,6 +208,15 @@ mergeInto(LibraryManager.library, {
     }
     if (s.wanted) take();
     else if (s.lock) s.lock.release();
+  },
+
+  // The address in the page's palomir-store-page setting, in a new tab; none set, none opened.
+  palomir_web_open_store_page: function () {
+    var setting = document.querySelector('meta[name="palomir-store-page"]');
+    var address = setting ? setting.content : '';
+    if (!/^https:\/\//.test(address)) return 0;
+    window.open(address, '_blank', 'noopener');
+    return 1;
   },
 
   palomir_web_languages: function (buffer, size) {

@@ -79,11 +79,20 @@ void WebStorage::InstallFlush() {
     });
 }
 
+void WebStorage::FlushAtExit() {
+    if (!GetState().fault)
+        palomir_web_storage_flush(0);
+}
+
 void WebStorage::Flushed(unsigned token, int fault, const std::string& why) {
     State& state = GetState();
     auto it = state.flushing.find(token);
-    if (it == state.flushing.end())
+    if (it == state.flushing.end()) {
+        // The last flush, after the game quit, has no save waiting for it.
+        if (fault != 0)
+            Log::Warning(std::string("WebStorage: the last flush failed: ") + why);
         return;
+    }
     SaveFlush::Done done = std::move(it->second);
     state.flushing.erase(it);
     done(FaultOf(fault, why));

@@ -1,8 +1,10 @@
-// The data folder of the web build: a folder in memory (Emscripten's IDBFS) loaded from the
-// browser's IndexedDB before the game starts and flushed back after every save, which counts as
-// done only once its flush has finished (SaveFlush). A store that is full, refused (a private
-// window) or missing leaves the game playing on the memory alone: the first save then fails,
-// which tells the player once that progress cannot be kept, and the log says why.
+// The data folder of the web build: a folder of Emscripten's memory file system, loaded from the
+// browser's IndexedDB before the game starts (one record per file, WebHost.js) and flushed back
+// after every save, all files in one transaction; a save counts as done only once its flush has
+// finished (SaveFlush). A store that is full, refused (a private window) or missing leaves the
+// game playing on the memory alone and tells the player once that progress cannot be kept; the
+// log says why. After a failed load nothing is flushed, so what the store holds is never
+// replaced by an empty folder.
 #pragma once
 
 #include <filesystem>
@@ -22,6 +24,9 @@ public:
     static void Open(std::function<void()> loaded);
     // Installs the flush for the running engine: SaveFlush carries every save to IndexedDB.
     static void InstallFlush();
+    // Carries the folder to the storage one last time, after the engine is gone (the game quit),
+    // unless the store could not be loaded.
+    static void FlushAtExit();
     // Why the store could not be loaded, when it could not.
     static const std::optional<FileWriteError>& Fault();
 

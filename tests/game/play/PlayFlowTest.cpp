@@ -122,7 +122,7 @@ TEST_F(PlayFlow, NextOnTheCompletionScreenPlaysTheFloorsNextUnsolvedStage) {
 TEST_F(PlayFlow, ListFromThePauseKeepsTheBoardAndTheNextVisitResumesIt) {
     PlayStage(FirstStage());
     Drag({0, 0}, {0, 0});
-    const auto board = Game()->logicChecker->cellStates;
+    const auto board = Game()->logicChecker->GetCellStates();
     Tap("Play/PauseButton");
     ASSERT_TRUE(Showing("Pause"));
     Settle();
@@ -132,7 +132,7 @@ TEST_F(PlayFlow, ListFromThePauseKeepsTheBoardAndTheNextVisitResumesIt) {
     EXPECT_TRUE(FileHasProgress(FirstStage()));
 
     PlayStage(FirstStage());
-    EXPECT_EQ(Game()->logicChecker->cellStates, board);
+    EXPECT_EQ(Game()->logicChecker->GetCellStates(), board);
 }
 
 TEST_F(PlayFlow, ReplayFromThePauseDiscardsTheBoard) {
@@ -144,7 +144,7 @@ TEST_F(PlayFlow, ReplayFromThePauseDiscardsTheBoard) {
     Frames(2);
     EXPECT_EQ(SceneName(), "Play");
     EXPECT_FALSE(FileHasProgress(FirstStage()));
-    for (const auto& row : Game()->logicChecker->cellStates) {
+    for (const auto& row : Game()->logicChecker->GetCellStates()) {
         for (Nonogram::CellState cell : row)
             EXPECT_NE(cell, Nonogram::CellState::Color);
     }
@@ -218,7 +218,7 @@ TEST_F(PlayFlow, TheTutorialTurnsEachPageWhenItsInstructionIsDoneAndGivesTheSett
     EXPECT_FALSE(Nonogram::NonogramSetting::LifeMode);
     EXPECT_FALSE(Nonogram::NonogramSetting::AutoCross);
     auto page = [&](int i) { return Showing("HowTo/Panel/Page" + std::to_string(i)); };
-    auto cell = [&](int x, int y) { return Game()->logicChecker->cellStates[y][x]; };
+    auto cell = [&](int x, int y) { return Game()->logicChecker->GetCellStates()[y][x]; };
     using Nonogram::CellState;
     EXPECT_TRUE(page(0));
     // "Touch the board or press Next to go on": the touch turns the page and marks nothing.
@@ -294,7 +294,7 @@ TEST_F(PlayFlow, AStageLeftFromThePauseShowsSavedInItsListAndResumesWhereItWasLe
     const auto cells = Solution();
     Drag({0, 0}, {4, 0});
     Drag({0, 2}, {0, 4});
-    const auto board = Game()->logicChecker->cellStates;
+    const auto board = Game()->logicChecker->GetCellStates();
     EXPECT_NE(board,
               decltype(board)(board.size(), std::vector(board.size(), Nonogram::CellState::None)));
 
@@ -319,7 +319,7 @@ TEST_F(PlayFlow, AStageLeftFromThePauseShowsSavedInItsListAndResumesWhereItWasLe
     Tap(StagePath(0, 0));
     Frames(2);
     ASSERT_EQ(SceneName(), "Play");
-    EXPECT_EQ(Game()->logicChecker->cellStates, board);
+    EXPECT_EQ(Game()->logicChecker->GetCellStates(), board);
     EXPECT_EQ(cells, Solution());
 }
 

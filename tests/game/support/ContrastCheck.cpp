@@ -161,8 +161,10 @@ std::vector<Legibility> MeasureLegibility(engine::Engine& engine, engine::IRende
     const std::shared_ptr<engine::Texture> backdrop = engine::ScreenCapture::Capture();
     for (size_t i = 0; i < all.size(); ++i)
         all[i]->color.a = alphas[i];
-    if (!shot || !backdrop)
+    if (!shot || !backdrop) {
+        ADD_FAILURE() << "no host draws the screen, so nothing can be measured";
         return {};
+    }
 
     const int width = shot->Width(), height = shot->Height();
     std::vector<Legibility> results;
