@@ -2,7 +2,9 @@
 // face and a Japanese one where installed, chosen glyph by glyph so that Hangul never shows as
 // boxes. Needs no window. SDL2_ttf and fontconfig are loaded, and the faces looked up, on a
 // worker thread from construction on, and the first call that needs the faces waits for it;
-// fonts open lazily per pixel size and stay open while this object lives. Use it from one thread.
+// each face file opens once, when first used, and is set to each size as it is needed (opened
+// per size with an SDL_ttf older than 2.0.18); fonts stay open while this object lives. Use it
+// from one thread.
 //
 // Layout rules, shared by Measure and Render so that a measured box always holds its text: lines
 // break at '\n'; with a wrap width, lines wrap after words (before a space, or around a CJK
@@ -46,6 +48,9 @@ public:
     // The file of the face that draws this code point (regular weight), or an empty path when no
     // face has it.
     std::filesystem::path FaceFileFor(char32_t codePoint);
+
+    // For tests: the fonts open now.
+    size_t OpenFonts() const;
 
 private:
     struct Impl;
