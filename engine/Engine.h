@@ -99,6 +99,10 @@ public:
 
     // The screen size in pixels, as the host reports it.
     Vector2Int screenSize{576, 1024};
+    // What the hosts fill the screen with before a frame is drawn: what shows wherever nothing
+    // is drawn, and around the game where a host shows it smaller than its page or display.
+    // The game's background sets it to its own colour.
+    Color clearColor = Color::Black();
     // The platform's safe area in pixels (lower-left origin); the whole screen by default.
     Rect safeArea() const;
     void SetSafeArea(Rect area) { safeAreaRect = area; }

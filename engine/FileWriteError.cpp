@@ -8,6 +8,10 @@ namespace engine {
 FileWriteError::FileWriteError(std::filesystem::path path_, int error, const std::string& message)
     : std::runtime_error(message), path(std::move(path_)), fault(FaultOf(error)) {}
 
+FileWriteError::FileWriteError(std::filesystem::path path_, Fault fault_,
+                               const std::string& message)
+    : std::runtime_error(message), path(std::move(path_)), fault(fault_) {}
+
 FileWriteError::Fault FileWriteError::FaultOf(int error) {
     switch (error) {
         case ENOSPC:

@@ -17,10 +17,14 @@ public:
         // The folder cannot be written: no permission, a read-only file system, or a file
         // where a folder should be.
         NotWritable,
+        // The storage behind the data folder cannot be had at all: a browser that keeps no
+        // data (a private window) or refuses it.
+        Unavailable,
         Other,
     };
 
     FileWriteError(std::filesystem::path path, int error, const std::string& message);
+    FileWriteError(std::filesystem::path path, Fault fault, const std::string& message);
 
     // The kind of fault an errno value stands for.
     static Fault FaultOf(int error);

@@ -1,5 +1,7 @@
 #include "engine/Json.h"
 
+#include <limits>
+
 namespace engine {
 
 namespace {
@@ -36,6 +38,22 @@ nlohmann::json Json::Parse(std::string_view text) {
     if (NestsDeeperThan(text, MAX_DEPTH))
         return nlohmann::json(nlohmann::json::value_t::discarded);
     return nlohmann::json::parse(text, nullptr, false);
+}
+
+std::optional<int32_t> Json::Int32(const nlohmann::json& value) {
+    using Limits = std::numeric_limits<int32_t>;
+    // Unsigned first: 2^64 - 1 read as a signed number is -1.
+    if (value.is_number_unsigned()) {
+        if (value.get<uint64_t>() > static_cast<uint64_t>(Limits::max()))
+            return std::nullopt;
+        return static_cast<int32_t>(value.get<uint64_t>());
+    }
+    if (!value.is_number_integer())
+        return std::nullopt;
+    const int64_t n = value.get<int64_t>();
+    if (n < Limits::min() || n > Limits::max())
+        return std::nullopt;
+    return static_cast<int32_t>(n);
 }
 
 }  // namespace engine

@@ -4,7 +4,9 @@
 // "[" would overflow the stack there long after the parse itself went well.
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -17,6 +19,8 @@ public:
     // The value, or a discarded value (is_discarded()) for text that is not exactly one JSON
     // value or nests more than MAX_DEPTH arrays and objects. Never throws for bad text.
     static nlohmann::json Parse(std::string_view text);
+    // The value as a 32-bit integer: nothing unless it is a JSON integer in that range.
+    static std::optional<int32_t> Int32(const nlohmann::json& value);
 };
 
 }  // namespace engine

@@ -73,9 +73,10 @@ struct Color {
     constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
     constexpr bool operator==(const Color&) const = default;
 
+    // Exactly p at t = 0 and q at t = 1, so a fade that ends shows its end colour itself.
     static Color Lerp(Color p, Color q, float t) {
-        return {p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t,
-                p.a + (q.a - p.a) * t};
+        return {std::lerp(p.r, q.r, t), std::lerp(p.g, q.g, t), std::lerp(p.b, q.b, t),
+                std::lerp(p.a, q.a, t)};
     }
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }

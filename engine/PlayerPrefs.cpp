@@ -1,22 +1,16 @@
 #include "engine/PlayerPrefs.h"
 
-#include <filesystem>
-#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <stdexcept>
 #include <variant>
 
-#include "engine/DataFolder.h"
-#include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "engine/SaveFailures.h"
+#include "engine/StoreFile.h"
 
 namespace engine {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
@@ -29,9 +23,8 @@ constexpr std::uintmax_t MAX_FILE_SIZE = 1u << 20;
 struct Store {
     bool loaded = false;
     bool dirty = false;
-    // Set when a damaged file could not be moved out of the way; writing would destroy it.
-    bool keepOffFile = false;
-    fs::path file;
+    StoreFile file{PlayerPrefs::FILE_NAME, MAX_FILE_SIZE, "no preferences",
+                   StoreFile::KeepAside::AtOnce};
     std::map<std::string, Value, std::less<>> values;
 };
 
@@ -43,56 +36,27 @@ Store& GetStore() {
 std::optional<Value> ToValue(const json& item) {
     if (item.is_string())
         return item.get<std::string>();
-    if (item.is_number_integer()) {
-        if (item.is_number_unsigned()) {
-            auto n = item.get<uint64_t>();
-            if (n <= static_cast<uint64_t>(std::numeric_limits<int>::max())) {
-                return static_cast<int>(n);
-            }
-            return std::nullopt;
-        }
-        auto n = item.get<int64_t>();
-        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) {
-            return static_cast<int>(n);
-        }
-    }
+    if (std::optional<int32_t> n = Json::Int32(item))
+        return *n;
     return std::nullopt;
 }
 
-void SetAsideDamaged(Store& store, const std::string& why) {
-    try {
-        fs::path kept = Files::KeepAside(store.file);
-        Log::Warning("PlayerPrefs: " + store.file.string() + " " + why + "; kept it as " +
-                     kept.string() + " and started with no preferences");
-    } catch (const std::exception& e) {
-        store.keepOffFile = true;
-        Log::Error("PlayerPrefs: " + store.file.string() + " " + why +
-                   ", and it could not be kept aside (" + e.what() +
-                   "); preferences will not be saved over it");
-    }
-}
-
 void ReadFile(Store& store) {
-    if (!Files::Exists(store.file))
+    const std::optional<std::string> text = store.file.Load();
+    if (!text)
         return;
-    std::string why;
-    auto text = Files::ReadAllText(store.file, MAX_FILE_SIZE, &why);
-    if (!text) {
-        SetAsideDamaged(store, "could not be read (" + why + ")");
-        return;
-    }
     json root = Json::Parse(*text);
     if (root.is_discarded() || !root.is_object()) {
-        SetAsideDamaged(store, root.is_discarded() ? "is not valid JSON (or nests too deep)"
-                                                   : "is not a JSON object");
+        store.file.Damaged(root.is_discarded() ? "it is not valid JSON, or nests too deep"
+                                               : "it is not a JSON object");
         return;
     }
     for (const auto& [key, item] : root.items()) {
         if (auto value = ToValue(item)) {
             store.values.emplace(key, std::move(*value));
         } else {
-            Log::Warning("PlayerPrefs: skipping \"" + key + "\" in " + store.file.string() + ": " +
-                         item.dump() + " is not a 32-bit integer or a string");
+            Log::Warning("PlayerPrefs: skipping \"" + key + "\" in " + PlayerPrefs::FILE_NAME +
+                         ": " + item.dump() + " is not a 32-bit integer or a string");
         }
     }
 }
@@ -169,43 +133,23 @@ bool PlayerPrefs::Save() {
     Store& store = Loaded();
     if (!store.dirty)
         return true;
-    if (store.keepOffFile) {
-        Log::Error("PlayerPrefs: not saving; see the earlier error about the preference file");
-        return false;
-    }
     json root = json::object();
     // Not a structured binding: clang 14 cannot capture one.
     for (const auto& entry : store.values) {
         std::visit([&root, &entry](const auto& v) { root[entry.first] = v; }, entry.second);
     }
-    try {
-        // A data folder that could not be made at start may be there now; it held no file then,
-        // so nothing unread is written over.
-        if (store.file.empty())
-            store.file = DataFolder::Path() / FILE_NAME;
-        // Strings are stored as given; bytes that are not UTF-8 are replaced so the file stays
-        // JSON.
-        Files::WriteAllTextAtomic(store.file,
-                                  root.dump(2, ' ', false, json::error_handler_t::replace));
-    } catch (const std::exception& e) {
-        SaveFailures::Report(FILE_NAME, e);
+    // Strings are stored as given; bytes that are not UTF-8 are replaced so the file stays JSON.
+    if (!store.file.Save(root.dump(2, ' ', false, json::error_handler_t::replace)))
         return false;
-    }
-    SaveFailures::Succeeded(store.file);
     store.dirty = false;
     return true;
 }
 
 void PlayerPrefs::Load() {
     Store& store = GetStore();
-    store = Store{};
     store.loaded = true;
-    try {
-        store.file = DataFolder::Path() / FILE_NAME;
-    } catch (const std::exception& e) {
-        SaveFailures::Report(FILE_NAME, e);
-        return;
-    }
+    store.dirty = false;
+    store.values.clear();
     ReadFile(store);
 }
 
@@ -213,7 +157,9 @@ void PlayerPrefs::Unload() {
     Store& store = GetStore();
     if (store.loaded)
         Save();
-    store = Store{};
+    store.loaded = false;
+    store.dirty = false;
+    store.values.clear();
 }
 
 }  // namespace engine

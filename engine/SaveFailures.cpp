@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/SaveFlush.h"
 
 namespace engine {
 
@@ -68,6 +69,8 @@ void SaveFailures::Report(std::string_view name, const std::exception& error) {
 }
 
 void SaveFailures::Succeeded(const fs::path& file) {
+    if (SaveFlush::Defer(file))
+        return;
     State& state = GetState();
     const fs::path key = Key(file);
     bool wasFailing = state.failing.erase(key) != 0;

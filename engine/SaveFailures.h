@@ -25,7 +25,8 @@ public:
     // The save of `name` (the store's file name, for the warning) threw `error`. An error that is
     // not a FileWriteError is unexpected and is logged every time.
     static void Report(std::string_view name, const std::exception& error);
-    // The save of `file` worked, so it and its folder are no longer failing.
+    // The save of `file` worked, so it and its folder are no longer failing; where a flush is
+    // installed (SaveFlush), once the flush after it has worked.
     static void Succeeded(const std::filesystem::path& file);
     // Forgets every fault and whether the player was told; the notice stays.
     static void Reset();

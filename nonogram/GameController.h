@@ -14,6 +14,7 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "nonogram/CellState.h"
+#include "nonogram/MarkType.h"
 #include "nonogram/NonogramMap.h"
 #include "nonogram/NonogramProgressSaveController.h"
 
@@ -45,7 +46,7 @@ class IStageCatalogue;
 class GameController : public engine::Behaviour {
 public:
     enum class GameState : int { Pause = 0, Play = 1, Fail = 2, Clear = 3 };
-    enum class MarkType : int { None = 0, O = 1, X = 2 };
+    using MarkType = Nonogram::MarkType;
 
     GameController();
     ~GameController() override;

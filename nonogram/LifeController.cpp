@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTweens.h"
+
 #include "nonogram/GameController.h"
 #include "nonogram/NonogramSetting.h"
 
@@ -26,8 +30,10 @@ void LifeController::Init(int lifeCount) {
     subscribedTo = gameController;
     gameController->lifeModeChangedAction.Add([this](bool isOn) { OnLifeModeChanged(isOn); }, this);
     OnLifeModeChanged(NonogramSetting::LifeMode);
-    while (!queueOfLife.empty())
-        LoseLife();
+    for (engine::GameObject* icon : queueOfLife)
+        RemoveIcon(icon);
+    queueOfLife.clear();
+    ClearSpentLives();
     for (int i = 0; i < lifeCount; ++i)
         AddLife();
 }
@@ -44,6 +50,7 @@ void LifeController::OnLifeModeChanged(bool isOn) {
 void LifeController::AddLife() {
     if (!lifeTemplate)
         throw std::logic_error("LifeController: the life icon template is not set");
+    ClearSpentLives();
     queueOfLife.push_back(
         lifeTemplate(lifeLayoutGroup != nullptr ? lifeLayoutGroup->gameObject() : gameObject()));
 }
@@ -53,9 +60,32 @@ void LifeController::LoseLife() {
         return;
     engine::GameObject* icon = queueOfLife.front();
     queueOfLife.pop_front();
+    spentLives.push_back(icon);
+    auto* group = icon->GetComponent<engine::CanvasGroup>();
+    if (group == nullptr)
+        group = icon->AddComponent<engine::CanvasGroup>();
+    engine::UiTweens::Fade(*group, SPENT_ALPHA, SPENT_DURATION)->SetLink(icon);
+    engine::RectTransform& rect = icon->transform();
+    const float popTime = SPENT_DURATION / 3;
+    engine::Tweens::Scale(rect, {SPENT_POP, SPENT_POP, 1}, popTime)
+        ->SetLink(icon)
+        .OnComplete([&rect, popTime] {
+            engine::Tweens::Scale(rect, {1, 1, 1}, 2 * popTime)
+                ->SetEase(engine::Ease::InOutQuart)
+                .SetLink(rect.gameObject());
+        });
+}
+
+void LifeController::RemoveIcon(engine::GameObject* icon) {
     // Destroying waits for the end of the frame; hidden now, the icon leaves the row at once.
     icon->SetActive(false);
     engine::GameObject::Destroy(icon);
+}
+
+void LifeController::ClearSpentLives() {
+    for (engine::GameObject* icon : spentLives)
+        RemoveIcon(icon);
+    spentLives.clear();
 }
 
 }  // namespace Quillfen::Nonogram

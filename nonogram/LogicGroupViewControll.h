@@ -26,8 +26,8 @@ public:
 
     // The colour of clues of two digits or more, so they read apart from two single digits.
     static constexpr engine::Color TWO_DIGIT_COLOR{1, 0.92156863f, 0.015686275f, 1};
-    // The alpha of a clue the player has satisfied.
-    static constexpr float DIMMED_ALPHA = 0.5f;
+    // The alpha of a clue the player has satisfied: paler than the others, still readable.
+    static constexpr float DIMMED_ALPHA = 0.8f;
 
     TextPrefab textTemplate;
     engine::RectTransform* textParent = nullptr;

@@ -1,22 +1,15 @@
 #include "nonogram/NonogramProgressSaveController.h"
 
-#include <cerrno>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
 
-#include "engine/DataFolder.h"
-#include "engine/FileWriteError.h"
-#include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "engine/SaveFailures.h"
 #include "framework/storage/EncryptUtils.h"
 
 namespace Quillfen::Nonogram {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 using Progress = NonogramProgressSaveController::Progress;
 using Records = std::map<std::string, Progress, std::less<>>;
@@ -85,17 +78,12 @@ const json& Member(const json& record, const std::string& key, const char* name)
 
 int ReadInt(const json& record, const std::string& key, const char* name) {
     const json& value = Member(record, key, name);
-    bool fits =
-        value.is_number_unsigned()
-            ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
-            : value.is_number_integer() &&
-                  value.get<int64_t>() >= std::numeric_limits<int>::min() &&
-                  value.get<int64_t>() <= std::numeric_limits<int>::max();
-    if (!fits) {
+    const std::optional<int32_t> n = engine::Json::Int32(value);
+    if (!n) {
         throw std::runtime_error("\"" + std::string(name) + "\" of the record \"" + key + "\" is " +
                                  value.dump() + ", not a 32-bit integer");
     }
-    return value.get<int>();
+    return *n;
 }
 
 // A number that is no cell state, or rows of unequal length, spoil only their own record: the
@@ -120,12 +108,11 @@ std::optional<std::string> ReadCellStates(const json& record, const std::string&
                 throw std::runtime_error("a cell of the record \"" + key + "\" is " + cell.dump() +
                                          ", not an integer");
             }
-            bool valid = cell.is_number_unsigned()
-                             ? cell.get<uint64_t>() <= MAX_CELL_STATE
-                             : cell.get<int64_t>() >= 0 && cell.get<int64_t>() <= MAX_CELL_STATE;
+            const std::optional<int32_t> state = engine::Json::Int32(cell);
+            const bool valid = state && *state >= 0 && *state <= MAX_CELL_STATE;
             if (!valid && !unusable)
                 unusable = "a cell holds " + cell.dump() + ", which is no cell state";
-            cells.push_back(valid ? static_cast<CellState>(cell.get<int>()) : CellState::None);
+            cells.push_back(valid ? static_cast<CellState>(*state) : CellState::None);
         }
         if (cells.size() != grid.front().size() && !unusable)
             unusable = "its rows are not all of the same length";
@@ -155,43 +142,18 @@ nlohmann::ordered_json ToJson(const Records& records) {
 
 }  // namespace
 
-fs::path NonogramProgressSaveController::SavePath() const {
-    return engine::DataFolder::Path() / FILE_NAME;
-}
-
-void NonogramProgressSaveController::TreatAsDamaged(const std::string& why) {
-    saveData.emplace();
-    keepFileAside = true;
-    engine::Log::Warning(std::string(LOG_PREFIX) + FILE_NAME + " cannot be used (" + why +
-                         "); starting with no unfinished puzzles. The file will be kept aside "
-                         "at the next save.");
-}
-
 void NonogramProgressSaveController::LoadSaveData() {
     saveData.emplace();
-    keepFileAside = false;
-    fs::path path;
-    try {
-        path = SavePath();
-    } catch (const std::exception& e) {
-        engine::SaveFailures::Report(FILE_NAME, e);
+    const std::optional<std::string> text = file.Load();
+    if (!text)
         return;
-    }
-    if (!engine::Files::Exists(path))
-        return;
-    std::string why;
-    std::optional<std::string> text = engine::Files::ReadAllText(path, MAX_FILE_SIZE, &why);
-    if (!text) {
-        TreatAsDamaged(why);
-        return;
-    }
     try {
         std::string plain = EncryptUtils::Decrypt(*text);
         if (IsBlank(plain)) {
             // Every save writes at least "{}", so only an empty file is an empty store; other
             // text that deciphers to nothing (not Base64, for one) is damage.
             if (!IsBlank(*text))
-                TreatAsDamaged("it deciphers to no text");
+                file.Damaged("it deciphers to no text");
             return;
         }
         json root = engine::Json::Parse(plain);
@@ -206,7 +168,6 @@ void NonogramProgressSaveController::LoadSaveData() {
             throw std::runtime_error(std::string("the top level is ") + root.type_name() +
                                      ", not an object");
         Records records;
-        bool droppedAny = false;
         for (const auto& [key, record] : root.items()) {
             if (!record.is_object()) {
                 throw std::runtime_error("the record \"" + key + "\" is " + record.type_name() +
@@ -235,47 +196,23 @@ void NonogramProgressSaveController::LoadSaveData() {
             if (unusable) {
                 engine::Log::Warning(std::string(LOG_PREFIX) + "the unfinished puzzle \"" + key +
                                      "\" in " + FILE_NAME + " is left out: " + *unusable);
-                droppedAny = true;
+                // The next save would drop it; the file as it was is kept for a look.
+                file.KeepAsideAtNextSave();
                 continue;
             }
             records.emplace(key, std::move(progress));
         }
         saveData = std::move(records);
-        // The next save would drop the records left out; keep the file as it was for a look.
-        keepFileAside = droppedAny;
     } catch (const std::exception& e) {
-        TreatAsDamaged(e.what());
+        saveData.emplace();
+        file.Damaged(e.what());
     }
 }
 
 bool NonogramProgressSaveController::SaveSaveData() {
     if (!saveData)
         return false;
-    try {
-        fs::path path = SavePath();
-        std::string text = EncryptUtils::Encrypt(ToJson(*saveData).dump());
-        // A file the next start would refuse as too large would cost every unfinished puzzle;
-        // refused as a full disk is, the old file stays and the records live on in memory.
-        if (text.size() > MAX_FILE_SIZE) {
-            throw engine::FileWriteError(
-                path, EFBIG,
-                "the unfinished puzzles take " + std::to_string(text.size()) +
-                    " bytes, more than the " + std::to_string(MAX_FILE_SIZE) + " that can be read");
-        }
-        if (keepFileAside && engine::Files::Exists(path)) {
-            fs::path kept = engine::Files::KeepAside(path);
-            // Told once already, when it was read.
-            engine::Log::Info(std::string(LOG_PREFIX) + "kept the unusable " + FILE_NAME + " as " +
-                              kept.string());
-        }
-        keepFileAside = false;
-        engine::Files::WriteAllTextAtomic(path, text);
-        engine::SaveFailures::Succeeded(path);
-        return true;
-    } catch (const std::exception& e) {
-        engine::SaveFailures::Report(FILE_NAME, e);
-        return false;
-    }
+    return file.Save(EncryptUtils::Encrypt(ToJson(*saveData).dump()));
 }
 
 bool NonogramProgressSaveController::GetProgress(const StageInfo& stageInfo,
@@ -332,7 +269,7 @@ void NonogramProgressSaveController::DropUnusable(const std::string& key, const 
     saveData->erase(it);
     engine::Log::Warning(std::string(LOG_PREFIX) + "the unfinished puzzle \"" + key + "\" in " +
                          FILE_NAME + " is left out: " + why + "; the stage starts afresh");
-    keepFileAside = true;
+    file.KeepAsideAtNextSave();
     SaveSaveData();
 }
 

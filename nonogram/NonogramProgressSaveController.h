@@ -1,18 +1,19 @@
 // The unfinished puzzles, one record per stage keyed by its uniqueKey, kept enciphered in
-// "progress.dat" in the data folder. Records change in memory only; SaveSaveData writes the whole
-// file atomically. Until LoadSaveData has run there is no store: queries find nothing and
-// nothing is stored or written. A file that cannot be read is never trusted: the store starts
-// empty with a logged warning, and the damaged file is kept aside by the next save.
+// "progress.dat" in the data folder through engine::StoreFile. Records change in memory only;
+// SaveSaveData writes the whole file atomically. Until LoadSaveData has run there is no store:
+// queries find nothing and nothing is stored or written. A file that cannot be read is never
+// trusted: the store starts empty with a logged warning, and the damaged file is kept aside by the
+// next save.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/StoreFile.h"
 #include "framework/singletons/Singleton.h"
 #include "nonogram/CellState.h"
 #include "nonogram/NonogramMap.h"
@@ -71,12 +72,8 @@ private:
 
     NonogramProgressSaveController() = default;
 
-    std::filesystem::path SavePath() const;
-    void TreatAsDamaged(const std::string& why);
-
     std::optional<std::map<std::string, Progress, std::less<>>> saveData;
-    // The file on disk could not be used; it is moved aside before anything replaces it.
-    bool keepFileAside = false;
+    engine::StoreFile file{FILE_NAME, MAX_FILE_SIZE, "no unfinished puzzles"};
 };
 
 }  // namespace Quillfen::Nonogram

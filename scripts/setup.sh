@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package Palomir needs to build, test and run. Safe to run again.
+# Installs every Debian package Palomir needs to build, test and run (`setup.sh web` also those of
+# the WebAssembly build and its browser tests). Safe to run again.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,13 @@ packages=(
   fonts-dejavu-core fonts-nanum xvfb sox
   hyperfine sgt-puzzles time jq libx11-dev libxdamage-dev
 )
+
+# The WebAssembly build and its browser tests (scripts/web.sh, scripts/web-test.sh): Debian's
+# emscripten with the JavaScript parser its optimiser loads, the sources' unpacker, fonttools
+# to cut the fonts down, and the browser the tests drive.
+if [ "${1:-}" = web ]; then
+  packages+=(emscripten node-acorn dpkg-dev fonttools chromium nodejs)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

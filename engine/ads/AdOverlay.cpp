@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ads/AdsView.h"
-#include "engine/ads/HouseAd.h"
+#include "engine/ads/IHouseAds.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -52,20 +52,28 @@ void AdOverlay::Awake() {
     frame = GameObject::Create("Frame", gameObject());
     frame->transform().SetStretch();
 
+    // Top to bottom on the card: the picture, the headline, the copy, and who it is from.
     GameObject* cardObject =
-        Place("Card", frame, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {480, 620}});
+        Place("Card", frame, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -10}, {480, 660}});
     card = cardObject->AddComponent<Image>();
-    headline = AddLabel(
-        Place("Headline", cardObject, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -70}, {-60, 150}}), 42, true);
-    headline->bestFit = true;
-    headline->minFontSize = 24;
-    headline->maxFontSize = 42;
-    body = AddLabel(
-        Place("Body", cardObject, {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -30}, {-80, 220}}), 28,
-        false);
-    brand = AddLabel(Place("Brand", cardObject, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 40}, {-60, 44}}),
-                     30, true);
-    brand->text = "Palomir";
+    cardPicture =
+        Place("Picture", cardObject, {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -36}, {260, 260}})
+            ->AddComponent<Image>();
+    cardPicture->preserveAspect = true;
+    cardPicture->raycastTarget = false;
+    cardHeadline =
+        AddLabel(Place("Headline", cardObject, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -310}, {-60, 110}}),
+                 40, true);
+    cardHeadline->bestFit = true;
+    cardHeadline->minFontSize = 24;
+    cardHeadline->maxFontSize = 40;
+    cardBody = AddLabel(Place("Body", cardObject, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 92}, {-80, 140}}),
+                        26, false);
+    cardBody->bestFit = true;
+    cardBody->minFontSize = 18;
+    cardBody->maxFontSize = 26;
+    brand = AddLabel(Place("Brand", cardObject, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {-60, 44}}),
+                     28, true);
 
     countdown =
         AddLabel(Place("Countdown", frame, {{0, 1}, {0, 1}, {0, 1}, {MARGIN, -MARGIN}, {320, 64}}),
@@ -78,23 +86,40 @@ void AdOverlay::Awake() {
     closeObject->AddComponent<Image>()->color = CLOSE_COLOR;
     close = closeObject->AddComponent<Button>();
     close->onClick.Add([this] { Close(); });
-    GameObject* closeLabel = GameObject::Create("Label", closeObject);
-    closeLabel->transform().SetStretch();
-    AddLabel(closeLabel, 28, true)->text = "Close";
+    GameObject* closeLabelObject = GameObject::Create("Label", closeObject);
+    closeLabelObject->transform().SetStretch();
+    closeLabel = AddLabel(closeLabelObject, 28, true);
+    closeLabel->bestFit = true;
+    closeLabel->wrap = false;
+    closeLabel->minFontSize = 16;
+    closeLabel->maxFontSize = 28;
 }
 
-void AdOverlay::Open(Ads::Format format, const HouseAd& ad, double seconds) {
+void AdOverlay::Open(Ads::Format format, size_t index, double seconds) {
     shownFormat = format;
+    adIndex = index;
     endsAt = Engine::Current().clock.realtime + std::max(0.0, seconds);
-    card->color = ad.panel;
-    headline->text = std::string(ad.headline);
-    headline->color = ad.ink;
-    body->text = std::string(ad.body);
-    body->color = ad.ink;
-    brand->color = Color(ad.ink.r, ad.ink.g, ad.ink.b, 0.8f);
-    shownWhole = -1;
+    shownVersion = -1;
     gameObject()->SetActive(true);
     Refresh();
+}
+
+void AdOverlay::ShowAd() {
+    const IHouseAds* ads = Ads::HouseAds();
+    const HouseAd ad =
+        ads != nullptr && ads->Count() > 0 ? ads->Ad(adIndex % ads->Count()) : HouseAd{};
+    card->color = ad.panel;
+    cardPicture->sprite = ad.picture;
+    cardPicture->gameObject()->SetActive(ad.picture != nullptr);
+    cardHeadline->text = ad.headline;
+    cardHeadline->color = ad.ink;
+    cardBody->text = ad.body;
+    cardBody->color = ad.ink;
+    brand->text = ads != nullptr ? ads->Brand() : std::string();
+    brand->color = Color(ad.ink.r, ad.ink.g, ad.ink.b, 0.8f);
+    closeLabel->text = ads != nullptr ? ads->Close() : std::string();
+    shownVersion = ads != nullptr ? ads->Version() : 0;
+    shownWhole = -1;
 }
 
 bool AdOverlay::IsOpen() const {
@@ -118,6 +143,9 @@ void AdOverlay::Close() {
 }
 
 void AdOverlay::Refresh() {
+    const IHouseAds* ads = Ads::HouseAds();
+    if (shownVersion != (ads != nullptr ? ads->Version() : 0))
+        ShowAd();
     const double left = SecondsLeft();
     const bool rewarded = shownFormat == Ads::Format::Rewarded;
     close->gameObject()->SetActive(rewarded || left <= 0);
@@ -128,10 +156,12 @@ void AdOverlay::Refresh() {
     if (whole == shownWhole)
         return;
     shownWhole = whole;
-    if (whole > 0)
-        countdown->text = (rewarded ? "Reward in " : "Close in ") + std::to_string(whole);
+    if (ads == nullptr)
+        countdown->text.clear();
+    else if (whole > 0)
+        countdown->text = rewarded ? ads->RewardIn(whole) : ads->CloseIn(whole);
     else
-        countdown->text = rewarded ? "Reward earned" : "";
+        countdown->text = rewarded ? ads->RewardEarned() : "";
 }
 
 void AdOverlay::LateUpdate() {

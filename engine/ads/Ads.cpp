@@ -5,7 +5,6 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/ads/AdOverlay.h"
 #include "engine/ads/AdsView.h"
-#include "engine/ads/HouseAd.h"
 
 namespace engine {
 
@@ -21,6 +20,7 @@ struct RunState {
     // Ads are off and a rewarded video was asked for: its reward comes on the next frame.
     bool rewardOwed = false;
     Ads::Timing timing;
+    std::shared_ptr<const IHouseAds> houseAds;
 };
 
 RunState state;
@@ -50,7 +50,7 @@ double Now() {
 }
 
 void Open(Ads::Format format, double seconds) {
-    AdsView::Install()->overlay().Open(format, HouseAd::Nth(state.nextAd++), seconds);
+    AdsView::Install()->overlay().Open(format, state.nextAd++, seconds);
 }
 
 }  // namespace
@@ -126,6 +126,24 @@ std::optional<Ads::Format> Ads::Showing() {
     if (view == nullptr || !view->overlay().IsOpen())
         return std::nullopt;
     return view->overlay().format();
+}
+
+bool Ads::BackKey() {
+    if (!Showing())
+        return false;
+    AdOverlay& overlay = AdsView::Installed()->overlay();
+    if (overlay.CanClose())
+        overlay.Close();
+    return true;
+}
+
+void Ads::SetHouseAds(std::shared_ptr<const IHouseAds> ads) {
+    if (Running("SetHouseAds"))
+        state.houseAds = std::move(ads);
+}
+
+const IHouseAds* Ads::HouseAds() {
+    return Engine::Exists() ? state.houseAds.get() : nullptr;
 }
 
 bool Ads::AreAdsRemoved() {

@@ -1,6 +1,7 @@
 // The ad service: Palomir's own house ads in place of an ad network. A standard banner strip at
 // the bottom of the screen, and interstitials and rewarded videos shown as full-screen overlays
-// with a countdown and a close button (AdsView draws them over everything but a toast).
+// with a countdown and a close button (AdsView draws them over everything but a toast). What the
+// ads say and show comes from the game (SetHouseAds); the service takes them in turn.
 //
 // Readiness and countdowns run on the engine's real time, so a headless run is exact. An ad is
 // ready `loadSeconds` after Initialize and again `loadSeconds` after the shown one closed; while
@@ -20,11 +21,13 @@
 // listeners, when the engine shuts down. Main thread only.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/Event.h"
 #include "engine/ads/AdNetwork.h"
+#include "engine/ads/IHouseAds.h"
 
 namespace engine {
 
@@ -67,6 +70,15 @@ public:
     static void ShowRewardedVideo();
     // The overlay on screen, if any.
     static std::optional<Format> Showing();
+    // The device's back key, as the overlay's close button: it closes the overlay on screen when
+    // that may be closed. True when an overlay was on screen, so the key is taken either way and
+    // reaches nothing beneath.
+    static bool BackKey();
+
+    // What the ads say and show from now on, for this run of the engine; null for nothing.
+    static void SetHouseAds(std::shared_ptr<const IHouseAds> ads);
+    // Null when the game gave none.
+    static const IHouseAds* HouseAds();
 
     static bool AreAdsRemoved();
     static void RemoveAds();
@@ -84,7 +96,7 @@ private:
     static void Closed(Format format, bool watched);
     // Raises a reward that ads-off granted during the previous frame.
     static void PayOwedReward();
-    // Which house ad the banner shows.
+    // Which of the house ads in turn the banner shows.
     static size_t BannerAd();
 };
 

@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ads/AdOverlay.h"
 #include "engine/ads/Ads.h"
-#include "engine/ads/HouseAd.h"
+#include "engine/ads/IHouseAds.h"
 #include "engine/device/ToastView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -21,7 +21,10 @@ constexpr float REFERENCE_WIDTH = 576;
 constexpr float REFERENCE_HEIGHT = 1024;
 constexpr float TAG_MARGIN = 16;
 constexpr Vector2 TAG_SIZE{52, 30};
-constexpr Color TAG_COLOR{1, 1, 1, 0.9f};
+constexpr float PICTURE_SIDE = AdsView::BANNER_HEIGHT - TAG_MARGIN;
+// The headline keeps clear of the tag on the left and the picture on the right.
+constexpr float HEADLINE_INSET = 2 * TAG_MARGIN + std::max(TAG_SIZE.x, PICTURE_SIDE);
+constexpr Color TAG_COLOR{1, 1, 1, 1};
 
 }  // namespace
 
@@ -82,16 +85,29 @@ void AdsView::BuildBanner() {
     GameObject* tagLabel = GameObject::Create("Label", tag);
     tagLabel->transform().SetStretch();
     bannerTagLabel = tagLabel->AddComponent<Text>();
-    bannerTagLabel->text = "Ad";
     bannerTagLabel->fontSize = 20;
     bannerTagLabel->bold = true;
+    bannerTagLabel->wrap = false;
+    bannerTagLabel->bestFit = true;
+    bannerTagLabel->minFontSize = 12;
+    bannerTagLabel->maxFontSize = 20;
     bannerTagLabel->raycastTarget = false;
+
+    // At the strip's right end.
+    GameObject* picture = GameObject::Create("Picture", bannerObject);
+    RectTransform& pictureRect = picture->transform();
+    pictureRect.anchorMin = pictureRect.anchorMax = pictureRect.pivot = {1, 0.5f};
+    pictureRect.anchoredPosition = {-TAG_MARGIN, 0};
+    pictureRect.sizeDelta = {PICTURE_SIDE, PICTURE_SIDE};
+    bannerPicture = picture->AddComponent<Image>();
+    bannerPicture->preserveAspect = true;
+    bannerPicture->raycastTarget = false;
 
     GameObject* headline = GameObject::Create("Headline", bannerObject);
     RectTransform& headlineRect = headline->transform();
     headlineRect.SetStretch();
     // Inset on both sides alike, so the headline stays centred on the strip.
-    headlineRect.sizeDelta = {-2 * (2 * TAG_MARGIN + TAG_SIZE.x), -16};
+    headlineRect.sizeDelta = {-2 * HEADLINE_INSET, -16};
     bannerHeadline = headline->AddComponent<Text>();
     bannerHeadline->bold = true;
     bannerHeadline->wrap = false;
@@ -104,12 +120,18 @@ void AdsView::BuildBanner() {
 }
 
 void AdsView::ShowBannerAd(size_t index) {
-    const HouseAd& ad = HouseAd::Nth(index);
+    const IHouseAds* ads = Ads::HouseAds();
+    const HouseAd ad =
+        ads != nullptr && ads->Count() > 0 ? ads->Ad(index % ads->Count()) : HouseAd{};
     bannerPanel->color = ad.panel;
+    bannerTagLabel->text = ads != nullptr ? ads->Tag() : std::string();
     bannerTagLabel->color = ad.panel;
-    bannerHeadline->text = std::string(ad.headline);
+    bannerHeadline->text = ad.headline;
     bannerHeadline->color = ad.ink;
+    bannerPicture->sprite = ad.picture;
+    bannerPicture->gameObject()->SetActive(ad.picture != nullptr);
     bannerAdShown = index;
+    bannerVersion = ads != nullptr ? ads->Version() : 0;
 }
 
 void AdsView::Update() {
@@ -123,7 +145,9 @@ void AdsView::LateUpdate() {
         canvas->SetScaleFactor(unit);
 
     const bool visible = Ads::IsBannerVisible();
-    if (visible && Ads::BannerAd() != bannerAdShown)
+    const IHouseAds* ads = Ads::HouseAds();
+    if (visible && (Ads::BannerAd() != bannerAdShown ||
+                    bannerVersion != (ads != nullptr ? ads->Version() : 0)))
         ShowBannerAd(Ads::BannerAd());
     if (bannerObject->activeSelf() != visible)
         bannerObject->SetActive(visible);

@@ -1,5 +1,6 @@
 // Draws the house ads of the ad service (Ads): the banner strip at the bottom of the safe area, as
-// wide as the portrait layout, and the full-screen overlay, on a root canvas of its own in the
+// wide as the portrait layout (the ad tag, the headline and, at the right, the ad's picture), and
+// the full-screen overlay, on a root canvas of its own in the
 // persistent scene. It keeps itself above every other root except a toast, so ads cover the game
 // and notices stay readable. Both the banner and the overlay take the pointer hits that fall on
 // them, so nothing below reacts. Sizes are reference units of the 576 x 1024 portrait screen,
@@ -47,8 +48,10 @@ private:
     Image* bannerTag = nullptr;
     Text* bannerTagLabel = nullptr;
     Text* bannerHeadline = nullptr;
+    Image* bannerPicture = nullptr;
     AdOverlay* overlayView = nullptr;
     size_t bannerAdShown = static_cast<size_t>(-1);
+    int bannerVersion = -1;  // of the house ads' words on the banner
 };
 
 }  // namespace engine

@@ -1,26 +1,22 @@
-// One of Palomir's own ads: a headline and a line of copy on a coloured panel, drawn in code.
-// The service takes them in turn, so the player does not see the same one twice running.
+// One of the game's own ads as the ad service shows it: a headline and a line of copy in the
+// player's language, a picture, and the colours of its panel and of the text on it.
 #pragma once
 
-#include <cstddef>
-#include <span>
-#include <string_view>
+#include <memory>
+#include <string>
 
 #include "engine/Math.h"
+#include "engine/Sprite.h"
 
 namespace engine {
 
 struct HouseAd {
-    std::string_view id;
-    std::string_view headline;
-    std::string_view body;
-    Color panel;
-    Color ink;
-
-    // Never empty.
-    static std::span<const HouseAd> All();
-    // The ad after `index` turns, wrapping around.
-    static const HouseAd& Nth(size_t index) { return All()[index % All().size()]; }
+    std::string headline;
+    std::string body;
+    // Drawn whole, its aspect kept, with its texture's filtering; may be null.
+    std::shared_ptr<Sprite> picture;
+    Color panel{0.3f, 0.3f, 0.3f, 1};
+    Color ink = Color::White();
 };
 
 }  // namespace engine

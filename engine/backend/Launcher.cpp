@@ -1,7 +1,9 @@
 #include "engine/backend/Launcher.h"
 
+#ifndef __EMSCRIPTEN__
 #include <poll.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <exception>
@@ -25,18 +27,88 @@
 #include "engine/backend/headless/HeadlessHost.h"
 #include "engine/backend/headless/RecordingAudio.h"
 #include "engine/backend/sdl/SdlAudio.h"
-#include "engine/backend/sdl/SdlHost.h"
-#include "engine/backend/sdl/SdlLocales.h"
 #include "engine/device/Device.h"
 #include "engine/device/Locale.h"
 #include "engine/device/RecordingDeviceServices.h"
 #include "engine/device/ToastView.h"
 #include "engine/driver/Driver.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "engine/SaveFailures.h"
+#include "engine/backend/web/WebDeviceServices.h"
+#include "engine/backend/web/WebHost.h"
+#include "engine/backend/web/WebStorage.h"
+#else
+#include "engine/backend/sdl/SdlHost.h"
+#include "engine/backend/sdl/SdlLocales.h"
 #include "engine/driver/LineReader.h"
+#endif
+#include "engine/ui/KeyboardFocus.h"
 
 namespace engine {
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+extern "C" {
+// WebHost.js: the canvas's size in device pixels, and a message in place of the game (a fault,
+// or the game closed).
+void palomir_web_canvas_size(int* width, int* height);
+void palomir_web_fail(const char* message);
+void palomir_web_closed();
+}
+
+// The page is the program: main returns at once, and what is made here lives while the page
+// does. The data folder is loaded from the browser's storage first (the page's Web Lock keeps a
+// second tab off it); then the host starts and the page's loop comes at every display refresh.
+int RunWeb(const LaunchOptions& options, const Launcher::Application& app) {
+    static std::shared_ptr<SdlAudio> audio;
+    static std::unique_ptr<WebHost> host;
+    static Launcher::Application application;
+    static FrameFaults faults;
+    audio = std::make_shared<SdlAudio>(SdlAudio::Opening::Later);
+    Audio::Install(audio);
+    Device::Install(std::make_shared<WebDeviceServices>());
+    application = app;
+    const std::filesystem::path dataFolder =
+        options.dataFolder.empty() ? std::filesystem::path(WebStorage::FOLDER) : options.dataFolder;
+    WebStorage::Open([dataFolder] {
+        try {
+            WebHost::Options hostOptions;
+            palomir_web_canvas_size(&hostOptions.size.x, &hostOptions.size.y);
+            hostOptions.dataFolder = dataFolder;
+            // Browsers let sound start only from a gesture of the player's.
+            hostOptions.firstGesture = [] { audio->Open(); };
+            host = std::make_unique<WebHost>(hostOptions);
+            WebStorage::InstallFlush();
+            Launcher::Prepare(*host, application);
+            if (const auto& fault = WebStorage::Fault())
+                SaveFailures::Report("the data folder", *fault);
+        } catch (const std::exception& e) {
+            Log::Error(e.what());
+            palomir_web_fail(e.what());
+            return;
+        }
+        emscripten_set_main_loop(
+            [] {
+                if (!host->engine().QuitRequested()) {
+                    if (host->FrameDue())
+                        faults.Step(*host);
+                    return;
+                }
+                // A page cannot close itself: the game ends as it does on quitting (its quit
+                // hooks save), what it wrote goes to the storage, and the page says it closed.
+                emscripten_cancel_main_loop();
+                host.reset();
+                WebStorage::FlushAtExit();
+                palomir_web_closed();
+            },
+            0, false);
+    });
+    return 0;
+}
+#else
 
 // A stop signal asks the engine to quit as closing the window does; the run's loop then ends and
 // the host's teardown runs the quit.
@@ -196,11 +268,13 @@ void InstallDeviceServices() {
     services->preferredLanguages = Locale::Preferred(names);
     Device::Install(services);
 }
+#endif
 
 }  // namespace
 
 void Launcher::Prepare(IHost& host, const Application& app) {
     Engine& engine = host.engine();
+    KeyboardFocus::Install();
     ToastView::Install();
     app.start(engine);
     // A frame of no time that draws nothing builds the scene the start asked for, as a scene
@@ -209,7 +283,9 @@ void Launcher::Prepare(IHost& host, const Application& app) {
 }
 
 int Launcher::Run(const LaunchOptions& options, const Application& app) {
+#ifndef __EMSCRIPTEN__
     InstallDeviceServices();
+#endif
     if (!AssetStore::RootExists()) {
         // Without them every text would show its key and every picture would be missing.
         std::string places;
@@ -219,6 +295,14 @@ int Launcher::Run(const LaunchOptions& options, const Application& app) {
                    "; set PALOMIR_ASSETS to the folder that holds them");
         return 1;
     }
+#ifdef __EMSCRIPTEN__
+    try {
+        return RunWeb(options, app);
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+        return 1;
+    }
+#else
     try {
         std::unique_ptr<DataFolderLock> lock;
         if (const auto folder = DataFolderOf(options)) {
@@ -242,6 +326,7 @@ int Launcher::Run(const LaunchOptions& options, const Application& app) {
         Log::Error(e.what());
         return 1;
     }
+#endif
 }
 
 int Launcher::Main(int argc, char** argv, const Application& app) {

@@ -31,7 +31,8 @@ public:
     struct Application {
         std::string name;  // the window's title and the first word of --version
         std::string version;
-        // Registers the scenes and asks for the first one.
+        // Registers the scenes and asks for the first one. In the web build it runs after Main
+        // has returned (the page drives the loop), so what it holds must outlive main's frame.
         std::function<void(Engine&)> start;
         // The application's own command-line options, read and listed after the engine's, and
         // what takes them from the command line before the run; it throws
@@ -48,8 +49,8 @@ public:
 
     // What every host does once it is made and before its first frame, so that a window, the
     // headless host and the browser give the player the same things: the engine's own overlays
-    // (the toast view), the application's start, and the frame of no time that builds the scene
-    // the start asked for, so the first frame drawn shows it.
+    // (the keyboard focus and the toast view), the application's start, and the frame of no time
+    // that builds the scene the start asked for, so the first frame drawn shows it.
     static void Prepare(IHost& host, const Application& app);
 };
 

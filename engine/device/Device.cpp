@@ -73,6 +73,10 @@ void Device::SetSleepTimeout(SleepTimeout timeout) {
     Services().SetSleepTimeout(timeout);
 }
 
+bool Device::OpenStorePage() {
+    return Services().OpenStorePage();
+}
+
 void Device::Quit() {
     if (!Engine::Exists()) {
         Log::Warning("Quit asked for with no engine running; nothing to quit");

@@ -28,6 +28,9 @@ public:
     static std::vector<SystemLanguage> GetPreferredLanguages();
     static SystemLanguage GetSystemLanguage();
     static void SetSleepTimeout(SleepTimeout timeout);
+    // The game's review page in the store, where the platform has one configured; false where
+    // it has none.
+    static bool OpenStorePage();
     // Asks the running engine to quit once the current frame is over; without an engine it only
     // logs a warning.
     static void Quit();

@@ -21,6 +21,9 @@ public:
     // need not do anything here.
     virtual void ShowToast(const Toast& toast) = 0;
     virtual void SetSleepTimeout(SleepTimeout timeout) = 0;
+    // Opens the game's page in the application store (its review page) and says whether it
+    // could; a platform without one says no and the game thanks the player instead.
+    virtual bool OpenStorePage() { return false; }
     // The user's languages, most preferred first; empty when none is known.
     virtual std::vector<SystemLanguage> GetPreferredLanguages() const = 0;
 };

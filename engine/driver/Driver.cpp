@@ -118,17 +118,7 @@ void Matches(GameObject* object, const std::vector<std::string_view>& names, siz
 
 // The alpha the object's graphic is drawn with: its groups' and its own colour's.
 float DrawnAlpha(const GameObject* object) {
-    std::vector<const GameObject*> chain;
-    for (const GameObject* o = object; o != nullptr; o = o->parent())
-        chain.push_back(o);
-    float alpha = 1;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        for (auto& c : (*it)->Components()) {
-            auto* group = dynamic_cast<CanvasGroup*>(c.get());
-            if (group != nullptr && group->enabled())
-                alpha = group->Applied(alpha);
-        }
-    }
+    float alpha = CanvasGroup::AlphaAt(object);
     if (auto* graphic = object->GetComponent<Graphic>())
         alpha *= graphic->color.a * graphic->tint.a;
     return alpha;
@@ -324,8 +314,9 @@ json Driver::Tap(std::string_view path) {
     if (!object->activeInHierarchy())
         throw CommandError(Quoted(path) + " is not active");
     const Rect r = object->transform().WorldRect();
-    if (r.width <= 0 || r.height <= 0)
-        throw CommandError(Quoted(path) + " has no area on screen");
+    // Nor what a player cannot see yet, such as a button growing in from nothing.
+    if (r.width < 1 || r.height < 1)
+        throw CommandError(Quoted(path) + " is less than a pixel across on screen");
     const Vector2 centre = r.center();
     const Vector2Int screen = engine.screenSize;
     if (centre.x < 0 || centre.y < 0 || centre.x > screen.x || centre.y > screen.y)

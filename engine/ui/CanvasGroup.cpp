@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
@@ -33,6 +34,21 @@ bool CanvasGroup::AllowsInteraction(const GameObject* object) {
 
 bool CanvasGroup::AllowsRaycasts(const GameObject* object) {
     return Allows(object, [](const CanvasGroup& g) { return g.blocksRaycasts; });
+}
+
+float CanvasGroup::AlphaAt(const GameObject* object) {
+    std::vector<const GameObject*> chain;
+    for (const GameObject* o = object; o != nullptr; o = o->parent())
+        chain.push_back(o);
+    float alpha = 1;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        for (auto& c : (*it)->Components()) {
+            auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+            if (group != nullptr && group->enabled())
+                alpha = group->Applied(alpha);
+        }
+    }
+    return alpha;
 }
 
 float CanvasGroup::Applied(float parentAlpha) const {

@@ -22,6 +22,8 @@ public:
     static bool AllowsInteraction(const GameObject* object);
     // Whether the groups at and above `object` let its graphics take hits.
     static bool AllowsRaycasts(const GameObject* object);
+    // The alpha the groups at and above `object` give what it draws.
+    static float AlphaAt(const GameObject* object);
 
 private:
     void Draw(DrawContext& ctx) override;

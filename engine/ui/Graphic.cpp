@@ -22,7 +22,9 @@ void Graphic::Draw(DrawContext& ctx) {
             alpha = group->Applied(alpha);
     }
     const Color c{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * alpha};
-    if (c.a <= 0)
+    // A graphic scaled to nothing (a button before it grows in) leaves no speck behind.
+    const Vector2 scale = transform().lossyScale();
+    if (c.a <= 0 || scale.x == 0 || scale.y == 0)
         return;
     OnDraw(ctx.renderer, transform().WorldRect(), c);
 }

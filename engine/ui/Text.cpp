@@ -82,6 +82,9 @@ void Text::OnDraw(IRenderer& renderer, const Rect& worldRect, Color drawColor) {
     if (text.empty())
         return;
     TextStyle style = Style(DrawnFontSize() * transform().lossyScale().y);
+    // Shrunk below a pixel, a text would still be drawn a pixel high, as a speck.
+    if (style.fontSize < 1)
+        return;
     style.color = drawColor;
     renderer.DrawText(text, style, worldRect);
 }

@@ -17,6 +17,8 @@ const char* TextKey(Fault fault) {
             return SaveFailureNotice::DISK_FULL_KEY;
         case Fault::NotWritable:
             return SaveFailureNotice::NOT_WRITABLE_KEY;
+        case Fault::Unavailable:
+            return SaveFailureNotice::UNAVAILABLE_KEY;
         case Fault::Other:
             break;
     }

@@ -9,6 +9,7 @@ class SaveFailureNotice {
 public:
     static constexpr const char* DISK_FULL_KEY = "save.diskFull";
     static constexpr const char* NOT_WRITABLE_KEY = "save.notWritable";
+    static constexpr const char* UNAVAILABLE_KEY = "save.unavailable";
     static constexpr const char* FAILED_KEY = "save.failed";
 
     static void Install();

@@ -1,6 +1,7 @@
 #include "game/app/AppMgr.h"
 
 #include "engine/Engine.h"
+#include "engine/ads/Ads.h"
 #include "engine/device/Device.h"
 #include "framework/ads/GoogleMobileAdsMgr.h"
 #include "framework/localization/LocalizationMgr.h"
@@ -8,6 +9,7 @@
 #include "framework/sound/SoundMgr.h"
 #include "framework/storage/SaveFailureNotice.h"
 #include "framework/utilities/RoutineHelper.h"
+#include "game/app/HouseAds.h"
 #include "game/app/SaveMgr.h"
 #include "nonogram/NonogramProgressSaveController.h"
 #include "nonogram/NonogramSetting.h"
@@ -30,6 +32,7 @@ void AppMgr::Init() {
     Nonogram::NonogramProgressSaveController::Instance().LoadSaveData();
     Nonogram::NonogramSetting::LoadSettings();
     engine::Device::PrepareVibration();
+    HouseAds::Install();
 }
 
 void AppMgr::Start() {
@@ -55,6 +58,9 @@ void AppMgr::Update() {
 }
 
 void AppMgr::HandleBackKey() {
+    // An ad covers everything: the key is its close button, and reaches nothing beneath.
+    if (engine::Ads::BackKey())
+        return;
     // The active scene is walked first, so this is the scene's own popup machine.
     auto machines = engine::Engine::Current().FindObjectsOfType<Popups::PopupStateMachine>();
     if (!machines.empty()) {

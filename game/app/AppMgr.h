@@ -1,10 +1,11 @@
 // The application's persistent manager. Created before the menu scene's objects become active,
 // it keeps the screen awake and reads the stores (save.dat, the progress store, the puzzle
-// settings); on its first frame it plays the music and asks for the banner half a second later.
-// Every frame it hands the back key to the popup opened last, or else to the back-key receivers
-// in the order they registered, and the number keys 1, 2 and 3 choose English, Korean and
-// Japanese. When the application is paused or quits it raises applicationLeaveAction, then
-// writes save.dat.
+// settings) and gives the ad service the game's house ads; on its first frame it plays the music
+// and asks for the banner half a second later. Every frame it hands the back key to an ad on
+// screen (which it closes once its close button shows), else to the popup opened last, or else
+// to the back-key receivers in the order they registered, and the number keys 1, 2 and 3 choose
+// English, Korean and Japanese. When the application is paused or quits it raises
+// applicationLeaveAction, then writes save.dat.
 #pragma once
 
 #include "engine/Event.h"

@@ -1,6 +1,5 @@
 #include "game/app/AppSaveData.h"
 
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/Json.h"
@@ -26,15 +25,10 @@ std::optional<AppSaveData> AppSaveData::FromJson(std::string_view text) {
         data.version = it->get<std::string>();
     }
     if (auto it = json.find("backgroundTextureIndex"); it != json.end()) {
-        using Limits = std::numeric_limits<int32_t>;
-        // Unsigned first: 2^64 - 1 read as a signed value is -1.
-        const bool fits = it->is_number_unsigned()
-                              ? it->get<uint64_t>() <= static_cast<uint64_t>(Limits::max())
-                              : it->is_number_integer() && it->get<int64_t>() >= Limits::min() &&
-                                    it->get<int64_t>() <= Limits::max();
-        if (!fits)
+        const std::optional<int32_t> index = engine::Json::Int32(*it);
+        if (!index)
             return std::nullopt;
-        data.backgroundTextureIndex = it->get<int32_t>();
+        data.backgroundTextureIndex = *index;
     }
     return data;
 }

@@ -4,44 +4,25 @@
 #include <optional>
 #include <string>
 
-#include "engine/DataFolder.h"
-#include "engine/Files.h"
 #include "engine/Log.h"
-#include "engine/SaveFailures.h"
 #include "framework/storage/EncryptUtils.h"
 
 namespace Quillfen::Palomir {
 
-std::filesystem::path SaveMgr::SaveFilePath() {
-    return engine::DataFolder::Path() / SAVE_FILE_NAME;
-}
-
 void SaveMgr::Load() {
     appSaveData = AppSaveData();
     loaded = true;
-    damaged = false;
-    std::filesystem::path path;
-    try {
-        path = SaveFilePath();
-    } catch (const std::exception& e) {
-        engine::SaveFailures::Report(SAVE_FILE_NAME, e);
-        return;
-    }
-    if (!engine::Files::Exists(path))
+    const std::optional<std::string> text = file.Load();
+    if (!text)
         return;
     std::optional<AppSaveData> data;
-    std::string why = "it does not decipher to the save's JSON";
-    if (std::optional<std::string> text = engine::Files::ReadAllText(path, MAX_FILE_SIZE, &why)) {
-        try {
-            data = AppSaveData::FromJson(EncryptUtils::Decrypt(*text));
-        } catch (const std::exception&) {
-            // A file under another key or cut short; handled below like any damaged file.
-        }
+    try {
+        data = AppSaveData::FromJson(EncryptUtils::Decrypt(*text));
+    } catch (const std::exception&) {
+        // A file under another key or cut short; handled below like any damaged file.
     }
     if (!data) {
-        engine::Log::Warning("save.dat is damaged (" + why +
-                             "); using the defaults, and keeping the file aside at the next save");
-        damaged = true;
+        file.Damaged("it does not decipher to the save's JSON");
         return;
     }
     appSaveData = *data;
@@ -52,21 +33,7 @@ bool SaveMgr::Save() {
         engine::Log::Warning("save.dat not written: it was never loaded");
         return false;
     }
-    try {
-        const std::filesystem::path path = SaveFilePath();
-        if (damaged && engine::Files::Exists(path)) {
-            const std::filesystem::path aside = engine::Files::KeepAside(path);
-            // Told once already, when it was read.
-            engine::Log::Info("the damaged save.dat is kept as " + aside.string());
-        }
-        damaged = false;
-        engine::Files::WriteAllTextAtomic(path, EncryptUtils::Encrypt(appSaveData.ToJson()));
-        engine::SaveFailures::Succeeded(path);
-        return true;
-    } catch (const std::exception& e) {
-        engine::SaveFailures::Report(SAVE_FILE_NAME, e);
-        return false;
-    }
+    return file.Save(EncryptUtils::Encrypt(appSaveData.ToJson()));
 }
 
 void SaveMgr::SetBackground(int index) {

@@ -1,13 +1,13 @@
 // The application save file "save.dat" in the data folder: the AppSaveData JSON, enciphered by
-// EncryptUtils, written whole and atomically. A missing file gives the defaults. A file that
+// EncryptUtils, kept through engine::StoreFile. A missing file gives the defaults. A file that
 // cannot be read, deciphered or parsed also gives the defaults, with a logged warning, and is
-// kept aside (engine::Files::KeepAside) by the next Save before the new file replaces it.
+// kept aside by the next Save before the new file replaces it.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 
 #include "engine/Event.h"
+#include "engine/StoreFile.h"
 #include "framework/singletons/Singleton.h"
 #include "game/app/AppSaveData.h"
 
@@ -37,11 +37,8 @@ private:
     friend class Singleton<SaveMgr>;
     SaveMgr() = default;
 
-    static std::filesystem::path SaveFilePath();
-
+    engine::StoreFile file{SAVE_FILE_NAME, MAX_FILE_SIZE, "the default background"};
     bool loaded = false;
-    // The file on disk is damaged and still has to be kept aside.
-    bool damaged = false;
 };
 
 }  // namespace Quillfen::Palomir

@@ -1,16 +1,11 @@
 #include "game/catalogue/NonogramMgr.h"
 
 #include <algorithm>
-#include <exception>
-#include <filesystem>
 
 #include "engine/AssetStore.h"
-#include "engine/DataFolder.h"
-#include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "engine/SaveFailures.h"
 #include "game/catalogue/CatalogueFormat.h"
 #include "game/catalogue/CatalogueReader.h"
 #include "nlohmann/json.hpp"
@@ -22,9 +17,6 @@ namespace {
 using Nonogram::BigStageInfo;
 using Nonogram::StageInfo;
 using Json = nlohmann::json;
-
-// Every uniqueKey of a large catalogue fits in a small fraction of this.
-constexpr std::uintmax_t MAX_COMPLETE_FILE_SIZE = 4u << 20;
 
 void CatalogueWarning(const std::string& message) {
     engine::Log::Warning("NonogramMgr: catalogue: " + message);
@@ -89,25 +81,15 @@ void NonogramMgr::LoadBigStages() {
 }
 
 void NonogramMgr::LoadCompleteData() {
-    std::filesystem::path path;
-    try {
-        path = engine::DataFolder::Path() / COMPLETE_FILE_NAME;
-    } catch (const std::exception& e) {
-        engine::SaveFailures::Report(COMPLETE_FILE_NAME, e);
+    const std::optional<std::string> text = completeFile.Load();
+    if (!text)
         return;
-    }
-    if (!engine::Files::Exists(path))
-        return;
-    std::string why = "it is not a JSON array of stage keys";
-    auto text = engine::Files::ReadAllText(path, MAX_COMPLETE_FILE_SIZE, &why);
-    Json record = text ? engine::Json::Parse(*text) : Json();
-    bool valid = record.is_array() && std::all_of(record.begin(), record.end(),
-                                                  [](const Json& key) { return key.is_string(); });
+    const Json record = engine::Json::Parse(*text);
+    const bool valid =
+        record.is_array() &&
+        std::all_of(record.begin(), record.end(), [](const Json& key) { return key.is_string(); });
     if (!valid) {
-        engine::Log::Warning("NonogramMgr: " + path.string() + " cannot be used (" + why +
-                             "); starting with no completed stages, and the file is kept aside "
-                             "at the next save");
-        completeFileDamaged = true;
+        completeFile.Damaged("it is not a JSON array of stage keys");
         return;
     }
     for (const Json& key : record)
@@ -136,24 +118,8 @@ void NonogramMgr::SetCompleteStage(const std::string& uniqueKey) {
 void NonogramMgr::SaveCompleteData() {
     if (completeData.empty())
         return;
-    try {
-        std::filesystem::path path = engine::DataFolder::Path() / COMPLETE_FILE_NAME;
-        // Replacing a record that could not be read would lose it for good; it goes aside
-        // first, and if that fails the write waits for the next save.
-        if (completeFileDamaged && engine::Files::Exists(path)) {
-            auto aside = engine::Files::KeepAside(path);
-            // Told once already, when it was read.
-            engine::Log::Info("NonogramMgr: the damaged " + path.string() + " is kept as " +
-                              aside.string());
-        }
-        completeFileDamaged = false;
-        Json record = completeData;
-        engine::Files::WriteAllTextAtomic(
-            path, record.dump(-1, ' ', false, Json::error_handler_t::replace));
-        engine::SaveFailures::Succeeded(path);
-    } catch (const std::exception& e) {
-        engine::SaveFailures::Report(COMPLETE_FILE_NAME, e);
-    }
+    const Json record = completeData;
+    completeFile.Save(record.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 void NonogramMgr::SetActiveStageInfo(StageInfo stageInfo) {

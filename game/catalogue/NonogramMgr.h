@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/StoreFile.h"
 #include "engine/Texture.h"
 #include "framework/singletons/MonoSingleton.h"
 #include "game/catalogue/BigNonogramController.h"
@@ -112,8 +113,8 @@ private:
 
     std::vector<std::string> completeData;
     std::unordered_set<std::string> completeIndex;
-    // complete.json could not be read as a record; it is kept aside before it is replaced.
-    bool completeFileDamaged = false;
+    // Every uniqueKey of a large catalogue fits in a small fraction of the limit.
+    engine::StoreFile completeFile{COMPLETE_FILE_NAME, 4u << 20, "no completed stages"};
 };
 
 }  // namespace Quillfen::Palomir

@@ -11,9 +11,12 @@ void ExitPopup::OnExitButtonClick() {
     engine::Device::Quit();
 }
 
-// There is no store on a desktop to open, so the player is thanked and told where reviews go.
+// Where there is no store page to open (the desktop), the player is thanked and told where
+// reviews go.
 void ExitPopup::OnReviewButtonClick() {
     SoundMgr::Instance()->PlayButtonSound();
+    if (engine::Device::OpenStorePage())
+        return;
     engine::Device::ShowToast(
         Localization::LocalizationMgr::Instance()->GetString("exit.reviewThanks"),
         engine::ToastLength::Long);

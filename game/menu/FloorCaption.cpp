@@ -1,16 +1,16 @@
 #include "game/menu/FloorCaption.h"
 
 #include "framework/localization/LocalizationMgr.h"
+#include "framework/localization/TextTemplate.h"
 
 namespace Quillfen::Palomir {
 
 std::string FloorCaption::FloorName(int floorNumber) {
-    std::string text = Localization::LocalizationMgr::Instance()->GetString("menu.floor");
+    const std::string text = Localization::LocalizationMgr::Instance()->GetString("menu.floor");
     const std::string number = std::to_string(floorNumber);
-    const size_t at = text.find("{0}");
-    if (at == std::string::npos)
+    if (text.find("{0}") == std::string::npos)
         return text + " " + number;
-    return text.replace(at, 3, number);
+    return Localization::TextTemplate::Fill(text, {number});
 }
 
 void FloorCaption::OnEnable() {

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "framework/sound/SoundMgr.h"
 #include "game/catalogue/NonogramMgr.h"
+#include "game/ui/PopupOpener.h"
 #include "nonogram/StageInfo.h"
 
 namespace Quillfen::Palomir {
@@ -142,7 +143,7 @@ void MainController::OnBackButtonClick() {
     GameScreens::GameScreen* current = screenController->GetCurrentScreen();
     const std::string id = current != nullptr ? current->ID() : "";
     if (id == "Main") {
-        popupStateMachine->Enter("Exit", {});
+        PopupOpener::Open(popupStateMachine->stateMachine, "Exit", {});
     } else if (id == "NormalLogicHall" || id == "MasterpieceLogicHall") {
         SlideBack("Main");
     } else if (id == "NormalStageSelect") {
@@ -154,12 +155,12 @@ void MainController::OnBackButtonClick() {
 }
 
 void MainController::OnBackgroundButtonClick() {
-    popupStateMachine->Enter("BackgroundSelect", {});
+    PopupOpener::Open(popupStateMachine->stateMachine, "BackgroundSelect", {});
     PlayButtonSound();
 }
 
 void MainController::OnOptionButtonClick() {
-    popupStateMachine->Enter("Option", {});
+    PopupOpener::Open(popupStateMachine->stateMachine, "Option", {});
     PlayButtonSound();
 }
 
@@ -169,7 +170,7 @@ void MainController::OnLookAllButtonClick() {
         for (Nonogram::BigStageInfo& info : floor.bigStageInfos)
             masterpieces.emplace_back(&info);
     }
-    popupStateMachine->Enter("LookAll", masterpieces);
+    PopupOpener::Open(popupStateMachine->stateMachine, "LookAll", masterpieces);
     PlayButtonSound();
 }
 

@@ -12,6 +12,7 @@
 #include "game/catalogue/NormalNonogramController.h"
 #include "game/menu/FloorCaption.h"
 #include "game/menu/MainEscapeListner.h"
+#include "game/options/BackgroundInk.h"
 #include "game/options/LocalizedTexts.h"
 #include "game/selection/NormalStageButton.h"
 #include "game/ui/Kit.h"
@@ -57,6 +58,7 @@ engine::Text* Heading(GameObject* screen, LocalizedTexts* texts, const std::stri
     title->bestFit = true;
     title->minFontSize = Theme::SMALL_SIZE;
     title->maxFontSize = Theme::HEADING_SIZE;
+    BackgroundInk::Follow(*title, Theme::INK);
     texts->Add(title, key);
     return title;
 }
@@ -74,7 +76,7 @@ void BuildLogo(GameObject* parent, const UiRect& place) {
                                          {LOGO_CELL, LOGO_CELL}));
             auto* image = cell->AddComponent<engine::Image>();
             image->raycastTarget = false;
-            Kit::FollowDarkMode(*image, filled ? Theme::HEART : Theme::PANEL_INSET);
+            BackgroundInk::Follow(*image, filled ? Theme::HEART : Theme::PANEL_INSET);
         }
     }
 }
@@ -150,6 +152,8 @@ TitleScreen* BuildTitleScreen(GameObject* parent) {
     engine::Text* tagline = Kit::Label(object, "Tagline", "", UiRect::Center({0, -56}, {460, 44}),
                                        Theme::BODY_SIZE, Theme::INK_SOFT);
     texts->Add(tagline, "menu.tagline");
+    BackgroundInk::Follow(*title, Theme::INK);
+    BackgroundInk::Follow(*tagline, Theme::INK_SOFT);
     return screen;
 }
 
@@ -164,6 +168,8 @@ GameScreen* BuildLobbyScreen(GameObject* parent, MainController* controller) {
     engine::Text* tagline = Kit::Label(object, "Tagline", "", UiRect::Top(0, 358, {460, 40}),
                                        Theme::BODY_SIZE, Theme::INK_SOFT);
     texts->Add(tagline, "menu.tagline");
+    BackgroundInk::Follow(*title, Theme::INK);
+    BackgroundInk::Follow(*tagline, Theme::INK_SOFT);
     engine::Button* normal = CaptionedButton(
         object, "NormalLogicHallButton", UiRect::Top(0, 440, HALL_BUTTON_SIZE),
         [controller] { controller->OnNormalLogicHallButtonClick(); }, Kit::ButtonStyle::Primary);

@@ -5,9 +5,9 @@
 
 namespace Quillfen::Palomir {
 
-std::string BottomBackgroundChangeCallback::BottomPicturePath(int index) {
+std::string BottomBackgroundChangeCallback::BottomPicturePath(int index, bool darkMode) {
     const char* bottom = index == 0 ? "2" : index == 2 ? "1" : "0";
-    return std::string("Background/Bottom/") + bottom;
+    return std::string(darkMode ? "Background/Dark/Bottom/" : "Background/Bottom/") + bottom;
 }
 
 void BottomBackgroundChangeCallback::FitAlongBottom(engine::Image& image,

@@ -19,16 +19,16 @@ using engine::GameObject;
 using engine::KeyCode;
 using engine::Vector2;
 
-constexpr float PANEL_WIDTH = 520;
-constexpr float LIST_TOP = 92;
-constexpr float LIST_WIDTH = 480;
+constexpr float PANEL_WIDTH = 552;
+constexpr float LIST_TOP = 86;
+constexpr float LIST_WIDTH = 516;
 constexpr float LIST_PADDING = 16;
 constexpr float KEYS_WIDTH = 270;
 constexpr float COLUMN_GAP = 12;
 constexpr float ACTION_WIDTH = LIST_WIDTH - 2 * LIST_PADDING - KEYS_WIDTH - COLUMN_GAP;
-constexpr float LINE_GAP = 12;
+constexpr float LINE_GAP = 6;
 
-constexpr float CAP_HEIGHT = 30;
+constexpr float CAP_HEIGHT = 28;
 constexpr float CAP_MIN_WIDTH = 32;
 constexpr float CAP_PADDING = 9;
 constexpr float CAP_TEXT_SIZE = 17;
@@ -51,10 +51,10 @@ constexpr float DRAG_CAP_WIDTH = 170;
 
 constexpr float ACTION_SIZE = 20;
 constexpr float ACTION_MIN_SIZE = 15;
-constexpr float NOTE_GAP = 14;
+constexpr float NOTE_GAP = 10;
 constexpr float NOTE_HEIGHT = 52;
 constexpr Vector2 CLOSE_SIZE{260, Theme::BUTTON_HEIGHT};
-constexpr float CLOSE_GAP = 22;
+constexpr float CLOSE_GAP = 16;
 constexpr float CLOSE_BOTTOM = 28;
 
 // A rectangle hung from its parent's top-left corner.
@@ -247,16 +247,24 @@ float KeysLine(GameObject* list, LocalizedTexts& texts, const PlayKeys::Line& in
         ChordCaps(parts.keys, info.chords[1], 0, CAP_HEIGHT + STACK_GAP);
     } else if (second) {
         left = Joiner(parts.keys, "/", left, 0);
-        ChordCaps(parts.keys, info.chords[1], left, 0);
+        left = ChordCaps(parts.keys, info.chords[1], left, 0);
+    }
+    if (info.arrows) {
+        left = Joiner(parts.keys, "/", left, 0);
+        for (int direction = 0; direction < PlayKeys::DIRECTION_COUNT; ++direction) {
+            left = KeyCap(parts.keys, PlayKeys::DIRECTIONS[direction][0], left, 0,
+                          {CAP_MIN_WIDTH, CAP_HEIGHT}, CAP_TEXT_SIZE, CapWidth::Fixed);
+        }
     }
     return top + height;
 }
 
-// The right mouse button is no key, so its cap carries words and follows the language.
-float DragLine(GameObject* list, LocalizedTexts& texts, float top) {
-    LineParts parts = Line(list, texts, "OtherMark", "keys.otherMark", top, CAP_HEIGHT);
-    GameObject* cap = CapFace(parts.keys, "RightDrag", 0, 0, {DRAG_CAP_WIDTH, CAP_HEIGHT});
-    texts.Add(CapLabel(cap, "", CAP_TEXT_SIZE), "keys.rightDrag");
+// A mouse's drag is no key, so its cap carries words and follows the language.
+float DragLine(GameObject* list, LocalizedTexts& texts, float top, std::string name,
+               const char* textKey, std::string capName, const char* capKey) {
+    LineParts parts = Line(list, texts, std::move(name), textKey, top, CAP_HEIGHT);
+    GameObject* cap = CapFace(parts.keys, std::move(capName), 0, 0, {DRAG_CAP_WIDTH, CAP_HEIGHT});
+    texts.Add(CapLabel(cap, "", CAP_TEXT_SIZE), capKey);
     return top + CAP_HEIGHT;
 }
 
@@ -282,7 +290,12 @@ KeysPopup* KeysPopup::Build(GameObject* parent) {
     top = MoveLine(list, *texts, top) + LINE_GAP;
     for (const PlayKeys::Line& line : PlayKeys::LINES)
         top = KeysLine(list, *texts, line, top) + LINE_GAP;
-    top = DragLine(list, *texts, top) + LIST_PADDING;
+    top =
+        DragLine(list, *texts, top, "OtherMark", "keys.otherMark", "RightDrag", "keys.rightDrag") +
+        LINE_GAP;
+    // A drag that starts on a marked cell clears instead of marking; there is no eraser button.
+    top = DragLine(list, *texts, top, "Clear", "keys.clear", "ClearDrag", "keys.clearDrag") +
+          LIST_PADDING;
     list->transform().sizeDelta.y = top;
 
     const float noteTop = LIST_TOP + top + NOTE_GAP;

@@ -5,6 +5,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "framework/darkmode/DarkMode.h"
+#include "framework/darkmode/DarkModeImage.h"
 #include "game/options/BackgroundChangeCallback.h"
 #include "game/options/BottomBackgroundChangeCallback.h"
 #include "game/options/LocalizedTexts.h"
@@ -47,6 +49,20 @@ void Pressable(GameObject* object, std::function<void()> onClick) {
 }
 
 // A rectangle along the bottom edge of its parent, as wide as the parent.
+// Shows a background picture in the look of the moment, light or dark, from then on; false
+// when there is no light picture to show.
+bool FollowDarkMode(engine::Image& image, const std::string& lightPath,
+                    const std::string& darkPath) {
+    if (!BackgroundChangeCallback::ShowPicture(image, lightPath))
+        return false;
+    auto* look = image.gameObject()->AddComponent<DarkModeImage>();
+    look->image = &image;
+    look->lightModeSprite = image.sprite;
+    look->darkModeSprite = BackgroundChangeCallback::LoadPicture(darkPath);
+    look->DarkModeChanged(DarkMode::UseDarkMode());
+    return true;
+}
+
 UiRect AlongBottom() {
     UiRect place = UiRect::Bottom(0, 0, {0, 0});
     place.anchorMin = {0, 0};
@@ -185,15 +201,16 @@ BackgroundSelectPopup* BuildBackgroundSelectPopup(GameObject* parent) {
         auto* picture = Kit::Rect(button, "Picture", UiRect::Fill(THUMBNAIL_FRAME))
                             ->AddComponent<engine::Image>();
         picture->raycastTarget = false;
-        BackgroundChangeCallback::ShowPicture(*picture,
-                                              BackgroundChangeCallback::PicturePath(index));
+        const Vector2 inside = THUMBNAIL_SIZE - Vector2{2, 2} * THUMBNAIL_FRAME;
+        if (FollowDarkMode(*picture, BackgroundChangeCallback::PicturePath(index, false),
+                           BackgroundChangeCallback::PicturePath(index, true)))
+            BackgroundChangeCallback::Cover(*picture, inside);
         auto* bottom = Kit::Rect(picture->gameObject(), "Bottom", AlongBottom())
                            ->AddComponent<engine::Image>();
         bottom->raycastTarget = false;
-        if (BackgroundChangeCallback::ShowPicture(
-                *bottom, BottomBackgroundChangeCallback::BottomPicturePath(index)))
-            BottomBackgroundChangeCallback::FitAlongBottom(
-                *bottom, THUMBNAIL_SIZE - Vector2{2, 2} * THUMBNAIL_FRAME);
+        if (FollowDarkMode(*bottom, BottomBackgroundChangeCallback::BottomPicturePath(index, false),
+                           BottomBackgroundChangeCallback::BottomPicturePath(index, true)))
+            BottomBackgroundChangeCallback::FitAlongBottom(*bottom, inside);
         popup->buttons.push_back(&button->transform());
     }
 
@@ -227,11 +244,6 @@ GameObject* BuildBackground(GameObject* parent) {
     auto* bottom = Kit::Rect(root, "Bottom", AlongBottom())->AddComponent<engine::Image>();
     bottom->raycastTarget = false;
     bottom->gameObject()->AddComponent<BottomBackgroundChangeCallback>();
-
-    // Pictures are drawn for the light look; the dark one lays a night tint over them.
-    auto* shade = Kit::Rect(root, "Shade", UiRect::Fill())->AddComponent<engine::Image>();
-    shade->raycastTarget = false;
-    Kit::FollowDarkMode(*shade, {{0, 0, 0, 0}, {0.04f, 0.05f, 0.10f, 0.45f}});
     return root;
 }
 

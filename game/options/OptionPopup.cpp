@@ -1,4 +1,5 @@
 #include "game/options/OptionPopup.h"
+#include "game/ui/PopupOpener.h"
 
 #include <string>
 
@@ -104,7 +105,7 @@ void OptionPopup::OnAdsButtonClick() {
 
 void OptionPopup::OnKeysButtonClick() {
     if (stateMachine != nullptr && keysPopup != nullptr) {
-        stateMachine->Enter(KeysPopup::POPUP_ID, {});
+        PopupOpener::Open(*stateMachine, KeysPopup::POPUP_ID);
     } else {
         engine::Log::Warning("the keys list is not registered; it cannot open");
     }

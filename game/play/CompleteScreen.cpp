@@ -9,6 +9,7 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/ads/GoogleMobileAdsMgr.h"
 #include "framework/localization/LocalizationMgr.h"
+#include "framework/localization/TextTemplate.h"
 #include "framework/sound/SoundMgr.h"
 #include "framework/utilities/RoutineHelper.h"
 #include "game/app/AppMgr.h"
@@ -82,15 +83,34 @@ float CompleteScreen::WaveDelay(int size) {
 
 void CompleteScreen::Enter(const StateMachine::StateArgs& args) {
     GameScreen::Enter(args);
-    NonogramMgr* catalogue = NonogramMgr::Instance();
-    const Nonogram::StageInfo* stage = catalogue->ActiveStageInfo();
-    if (nameText != nullptr) {
-        nameText->text =
-            catalogue->playBigMap || catalogue->playHowTo || stage == nullptr
-                ? std::string()
-                : Localization::LocalizationMgr::Instance()->GetString(stage->uniqueKey);
-    }
+    if (nameText != nullptr)
+        nameText->text = StageName(*NonogramMgr::Instance());
     PlayAnimation();
+}
+
+std::string CompleteScreen::StageName(const NonogramMgr& catalogue) {
+    const Nonogram::StageInfo* stage = catalogue.ActiveStageInfo();
+    if (catalogue.playHowTo || stage == nullptr)
+        return {};
+    auto* strings = Localization::LocalizationMgr::Instance();
+    if (!catalogue.playBigMap)
+        return strings->GetString(stage->uniqueKey);
+    const Nonogram::BigStageInfo* masterpiece = catalogue.ActiveBigStageInfo();
+    if (masterpiece == nullptr)
+        return {};
+    int number = 0;
+    for (const auto& row : masterpiece->stageInfos) {
+        for (const Nonogram::StageInfo& tile : row) {
+            ++number;
+            if (tile.uniqueKey == stage->uniqueKey) {
+                return Localization::TextTemplate::Fill(
+                    strings->GetString(TILE_NAME_KEY),
+                    {strings->GetString(masterpiece->uniqueKey), std::to_string(number),
+                     std::to_string(masterpiece->xCount * masterpiece->yCount)});
+            }
+        }
+    }
+    return strings->GetString(masterpiece->uniqueKey);
 }
 
 void CompleteScreen::PlayAnimation() {

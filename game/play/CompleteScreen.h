@@ -1,10 +1,12 @@
 // The completion screen of the play scene ("Complete"): it cross-fades from the board, flies the
 // solved board picture into its frame, reveals a normal stage's colour picture over it by flood
-// fill, names the stage and offers Next (the next unsolved stage of the same floor or
-// masterpiece) and Menu. It is entered once per solved puzzle and left only by a scene load.
+// fill, names the stage (a tile by its masterpiece and its place there) and offers Next (the next
+// unsolved stage of the same floor or masterpiece) and Menu. It is entered once per solved puzzle
+// and left only by a scene load.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "framework/screens/GameScreen.h"
 #include "framework/screens/ScreenController.h"
+#include "game/catalogue/NonogramMgr.h"
 
 namespace Quillfen::Palomir {
 
@@ -24,6 +27,9 @@ public:
     static constexpr float BUTTON_DELAY = 1.5f;
     static constexpr float BUTTON_DURATION = 0.5f;
     static constexpr float INTERSTITIAL_DELAY = 1.7f;
+    // "{0} · Tile {1} of {2}": the masterpiece's name, the tile's number in reading order (rows
+    // from the top) and the number of tiles.
+    static constexpr const char* TILE_NAME_KEY = "complete.tile";
 
     CompleteScreen() { id = SCREEN_ID; }
 
@@ -45,6 +51,9 @@ public:
     static float WaveDelay(int size);
 
 private:
+    // The name line: a normal stage's name, a tile's masterpiece and place, nothing for the
+    // tutorial.
+    static std::string StageName(const NonogramMgr& catalogue);
     // Whether the next unsolved stage exists; passes over invalid masterpiece tiles, marking
     // them complete in memory.
     bool HasNextStage() const;

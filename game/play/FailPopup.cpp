@@ -3,10 +3,20 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "engine/ads/Ads.h"
 #include "framework/ads/GoogleMobileAdsMgr.h"
+#include "framework/localization/LocalizationMgr.h"
 #include "framework/sound/SoundMgr.h"
 
 namespace Quillfen::Palomir {
+
+void FailPopup::Enter(const StateMachine::StateArgs& args) {
+    CallbackPopup::Enter(args);
+    // The ads may have been switched off in the options since the popup was built.
+    if (lifeButtonText != nullptr)
+        lifeButtonText->text = Localization::LocalizationMgr::Instance()->GetString(
+            engine::Ads::AdsOff() ? REWARD_WITHOUT_AD_KEY : REWARD_KEY);
+}
 
 void FailPopup::OnListButtonClick() {
     SoundMgr::Instance()->PlayButtonSound();

@@ -78,6 +78,11 @@ void HowToPopup::OpenPage() {
         pages[i]->SetActive(static_cast<int>(i) == currentPage);
     if (pageNumber != nullptr)
         pageNumber->text = std::to_string(currentPage + 1) + " / " + std::to_string(pages.size());
+    if (nextButtonText != nullptr) {
+        const bool last = currentPage >= static_cast<int>(pages.size()) - 1;
+        nextButtonText->text = Localization::LocalizationMgr::Instance()->GetString(
+            last ? "howTo.done" : "howTo.next");
+    }
 }
 
 void HowToPopup::OnSkipButtonClick() {

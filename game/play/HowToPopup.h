@@ -46,6 +46,8 @@ public:
     std::vector<engine::RectTransform*> boardFrames;
     // Shows "page / pages"; may be null.
     engine::Text* pageNumber = nullptr;
+    // The next button's label: "Next", and "Done" on the last page; may be null.
+    engine::Text* nextButtonText = nullptr;
 
     void Init(StateMachine::IStateMachineBase& machine) override;
     // args: [PopupClosedDelegate, Nonogram::GameController*].

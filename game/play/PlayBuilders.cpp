@@ -5,8 +5,10 @@
 
 #include "engine/ui/Image.h"
 #include "framework/localization/LocalizationMgr.h"
+#include "game/options/BackgroundInk.h"
 #include "game/play/PlayEscapeListner.h"
 #include "game/ui/Kit.h"
+#include "nonogram/PlayBoard.h"
 #include "nonogram/controls/TouchControllState.h"
 
 namespace Quillfen::Palomir {
@@ -31,12 +33,14 @@ struct CellBlock {
     int x0, y0, x1, y1;
 };
 
-// Per page, the masked parts: everything but the line the page asks for.
+// Per page, the masked parts. The first two pages turn at a touch, so the board takes none;
+// the third lets the player try a mark on the row the fourth fills whole; then everything but
+// the line the page asks for; the last leaves the board free.
 const std::vector<std::vector<CellBlock>>& PageMasks() {
     static const std::vector<std::vector<CellBlock>> masks = {
-        {},
-        {},
-        {},
+        {{0, 0, 5, 5}},
+        {{0, 0, 5, 5}},
+        {{0, 0, 5, 3}, {0, 4, 5, 5}},
         {{0, 0, 5, 3}, {0, 4, 5, 5}},
         {{0, 0, 1, 5}, {2, 0, 5, 5}},
         {{0, 0, 3, 5}, {4, 0, 5, 5}},
@@ -47,7 +51,11 @@ const std::vector<std::vector<CellBlock>>& PageMasks() {
 }
 
 constexpr int HOW_TO_SIDE = 5;
-constexpr float BANNER_CLEARANCE = 110;
+// The pad's top, from the bottom of the screen.
+constexpr float PAD_TOP = Nonogram::PlayBoard::BOTTOM_BAR + 3 * Nonogram::PlayBoard::BUTTON_SIZE;
+// One size for every page, at which the longest page fits its box in both languages.
+constexpr float HOW_TO_TEXT_SIZE = 18;
+constexpr float HOW_TO_BUTTON_HEIGHT = 52;
 
 }  // namespace
 
@@ -80,10 +88,12 @@ FailPopup* BuildFailPopup(GameObject* parent) {
     popup->popupID = FailPopup::POPUP_ID;
     popup->content = &parts.panel->transform();
     Kit::IconImage(parts.panel, "Heart", Icon::Heart, UiRect::Top(0, 92, {56, 56}), Theme::HEART);
-    Kit::Button(
-        parts.panel, "LifeButton", Text("fail.reward"),
+    engine::Button* life = Kit::Button(
+        parts.panel, "LifeButton", Text(FailPopup::REWARD_KEY),
         UiRect::Top(0, 170, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
         [popup] { popup->OnLifeButtonClick(); }, ButtonStyle::Accent);
+    popup->lifeButtonText =
+        life->gameObject()->FindInChildren("Label")->GetComponent<engine::Text>();
     Kit::Button(
         parts.panel, "ReplayButton", Text("fail.replay"),
         UiRect::Top(0, 170 + BUTTON_GAP, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
@@ -100,24 +110,21 @@ Tumblewick::HowToPopup* BuildHowToPopup(GameObject* parent) {
     root->SetActive(false);
     auto* popup = root->AddComponent<Tumblewick::HowToPopup>();
     popup->popupID = Tumblewick::HowToPopup::POPUP_ID;
-    // Above the banner strip at the bottom of the screen, over the pad (the tutorial is played
-    // by drags) and below the board.
-    GameObject* panel = Kit::Panel(root, "Panel", UiRect::Bottom(0, BANNER_CLEARANCE, {544, 226}));
+    // Between the board and the pad, so the O and X buttons the pages speak of stay free.
+    GameObject* panel = Kit::Panel(
+        root, "Panel", UiRect::Bottom(0, PAD_TOP + HOW_TO_PANEL_GAP, {544, HOW_TO_PANEL_HEIGHT}));
     popup->content = &panel->transform();
-    Kit::Label(panel, "Title", Text("howTo.title"), UiRect::Top(0, 14, {500, 36}),
+    Kit::Label(panel, "Title", Text("howTo.title"), UiRect::Top(0, 10, {500, 28}),
                Theme::SMALL_SIZE, Theme::PRIMARY)
         ->bold = true;
-    engine::Text* pageNumber = Kit::Label(panel, "PageNumber", "", UiRect::Bottom(0, 30, {120, 40}),
-                                          Theme::SMALL_SIZE, Theme::INK_SOFT);
+    engine::Text* pageNumber =
+        Kit::Label(panel, "PageNumber", "", UiRect::Bottom(0, 10, {120, HOW_TO_BUTTON_HEIGHT}),
+                   Theme::SMALL_SIZE, Theme::INK_SOFT);
     for (int i = 0; i < Tumblewick::HowToPopup::PAGE_COUNT; ++i) {
         GameObject* page = Kit::Rect(panel, "Page" + std::to_string(i), UiRect::Fill());
-        engine::Text* info =
-            Kit::Label(page, "Info", "", UiRect::Top(0, 46, {504, 96}), Theme::SMALL_SIZE);
-        info->bestFit = true;
-        info->minFontSize = 14;
-        info->maxFontSize = Theme::SMALL_SIZE;
         popup->pages.push_back(page);
-        popup->infoTexts.push_back(info);
+        popup->infoTexts.push_back(
+            Kit::Label(page, "Info", "", UiRect::Top(0, 42, {504, 112}), HOW_TO_TEXT_SIZE));
 
         GameObject* board = Kit::Rect(page, "Board", UiRect::Fill());
         popup->boardFrames.push_back(&board->transform());
@@ -136,10 +143,13 @@ Tumblewick::HowToPopup* BuildHowToPopup(GameObject* parent) {
         }
     }
     Kit::Button(
-        panel, "SkipButton", Text("howTo.skip"), UiRect::Bottom(-170, 16, {180, 64}),
+        panel, "SkipButton", Text("howTo.skip"),
+        UiRect::Bottom(-170, 10, {180, HOW_TO_BUTTON_HEIGHT}),
         [popup] { popup->OnSkipButtonClick(); }, ButtonStyle::Secondary);
-    Kit::Button(panel, "NextButton", Text("howTo.next"), UiRect::Bottom(170, 16, {180, 64}),
-                [popup] { popup->NextButton(); });
+    engine::Button* next = Kit::Button(panel, "NextButton", Text("howTo.next"),
+                                       UiRect::Bottom(170, 10, {180, HOW_TO_BUTTON_HEIGHT}),
+                                       [popup] { popup->NextButton(); });
+    popup->nextButtonText = next->gameObject()->GetComponentInChildren<engine::Text>(true);
     popup->pageNumber = pageNumber;
     return popup;
 }
@@ -149,9 +159,10 @@ CompleteScreen* BuildCompleteScreen(GameObject* parent) {
     auto* screen = root->AddComponent<CompleteScreen>();
     // Top to bottom, the name under the picture and the buttons under the name, all above the
     // banner strip.
-    Kit::Label(root, "Title", Text("complete.title"), UiRect::Top(0, 100, {520, 64}),
-               Theme::TITLE_SIZE, Theme::PRIMARY)
-        ->bold = true;
+    engine::Text* title = Kit::Label(root, "Title", Text("complete.title"),
+                                     UiRect::Top(0, 100, {520, 64}), Theme::TITLE_SIZE);
+    title->bold = true;
+    BackgroundInk::Follow(*title, Theme::PRIMARY_INK);
     GameObject* frame = Kit::Panel(root, "Frame", UiRect::Top(0, 184, {420, 420}));
     auto* clearMap =
         Kit::Rect(frame, "ClearMap", UiRect::Center({}, {364, 364}))->AddComponent<engine::Image>();
@@ -161,6 +172,11 @@ CompleteScreen* BuildCompleteScreen(GameObject* parent) {
     screen->nameText =
         Kit::Label(root, "Name", "", UiRect::Top(0, 616, {520, 56}), Theme::HEADING_SIZE);
     screen->nameText->bold = true;
+    screen->nameText->wrap = false;
+    screen->nameText->bestFit = true;
+    screen->nameText->minFontSize = Theme::SMALL_SIZE;
+    screen->nameText->maxFontSize = Theme::HEADING_SIZE;
+    BackgroundInk::Follow(*screen->nameText, Theme::INK);
     screen->nextButton = Kit::Button(root, "NextButton", Text("complete.next"),
                                      UiRect::Top(0, 692, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
                                      [screen] { screen->OnNextButtonClick(); })

@@ -27,7 +27,11 @@ PausePopup* BuildPausePopup(engine::GameObject* parent);
 FailPopup* BuildFailPopup(engine::GameObject* parent);
 // "HowTo": no dimming, so the board stays in play. "Panel" holds "Page0" to "Page7" (each with
 // its "Info" text and a "Board" frame laid over the board holding its "Mask"s), the page count
-// "PageNumber", "SkipButton" and "NextButton".
+// "PageNumber", "SkipButton" and "NextButton" ("Done" on the last page). The panel lies between
+// the board and the pad, HOW_TO_PANEL_HEIGHT tall, so that the pad's buttons stay free; the play
+// scene leaves that room when it builds the tutorial's board.
+constexpr float HOW_TO_PANEL_HEIGHT = 222;
+constexpr float HOW_TO_PANEL_GAP = 8;
 Tumblewick::HowToPopup* BuildHowToPopup(engine::GameObject* parent);
 // "Complete" over the whole parent: "Title", the frame "Frame" with "ClearMap" (clearMapImage),
 // the stage name "Name", "NextButton" and "MenuButton". Set its screenController.

@@ -7,6 +7,7 @@
 #include "game/app/AppMgr.h"
 #include "game/catalogue/NonogramMgr.h"
 #include "game/scenes/SceneNames.h"
+#include "game/ui/PopupOpener.h"
 #include "nonogram/NonogramSetting.h"
 
 namespace Quillfen::Palomir {
@@ -28,8 +29,8 @@ void PlayController::Start() {
     gameController->Init();
     screenController->Enter(PLAY_SCREEN, {});
     if (NonogramMgr::Instance()->playHowTo) {
-        popupStateMachine->Enter(
-            HOW_TO_POPUP,
+        PopupOpener::Open(
+            popupStateMachine->stateMachine, HOW_TO_POPUP,
             {Popups::PopupClosedDelegate(
                  [this](const std::optional<std::string>& result) { OnHowToPopupClose(result); }),
              gameController});
@@ -64,15 +65,15 @@ void PlayController::OnComplete() {
 void PlayController::OnFail() {
     SoundMgr* sound = SoundMgr::Instance();
     sound->PlayOneShot(sound->fail);
-    popupStateMachine->Enter(
-        FAIL_POPUP, {Popups::PopupClosedDelegate([this](const std::optional<std::string>& result) {
-            OnFailPopupClose(result);
-        })});
+    PopupOpener::Open(
+        popupStateMachine->stateMachine, FAIL_POPUP,
+        {Popups::PopupClosedDelegate(
+            [this](const std::optional<std::string>& result) { OnFailPopupClose(result); })});
 }
 
 void PlayController::OnOptionButtonClick() {
-    popupStateMachine->Enter(
-        OPTION_POPUP,
+    PopupOpener::Open(
+        popupStateMachine->stateMachine, OPTION_POPUP,
         {Popups::PopupClosedDelegate(
             [this](const std::optional<std::string>& result) { OnSettingPopupClose(result); })});
     SoundMgr::Instance()->PlayButtonSound();
@@ -81,10 +82,10 @@ void PlayController::OnOptionButtonClick() {
 void PlayController::OnBackButtonClick() {
     if (gameController->gameState != Nonogram::GameController::GameState::Play)
         return;
-    popupStateMachine->Enter(
-        PAUSE_POPUP, {Popups::PopupClosedDelegate([this](const std::optional<std::string>& result) {
-            OnStopPopupClose(result);
-        })});
+    PopupOpener::Open(
+        popupStateMachine->stateMachine, PAUSE_POPUP,
+        {Popups::PopupClosedDelegate(
+            [this](const std::optional<std::string>& result) { OnStopPopupClose(result); })});
     SoundMgr::Instance()->PlayButtonSound();
 }
 

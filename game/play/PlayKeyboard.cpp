@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyboardFocus.h"
 #include "engine/ui/PointerEventData.h"
 #include "game/play/PlayKeys.h"
 #include "nonogram/controls/PadDirectionButton.h"
@@ -69,6 +70,9 @@ void PlayKeyboard::Update() {
         ReleaseAll();
         return;
     }
+    // The arrows step the pad's cursor; Tab still moves the keyboard's focus.
+    if (engine::KeyboardFocus* focus = engine::KeyboardFocus::Current())
+        focus->TakeArrowKeys();
     const engine::Input& input = engine::Engine::Current().input;
     if (PlayKeys::UNDO.Pressed(input))
         Click(undoButton);

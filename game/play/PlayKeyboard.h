@@ -2,7 +2,8 @@
 // arrows, WASD and hjkl hold the pad's direction buttons, Z and X hold the O and X buttons,
 // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, and Shift+H asks for a hint (a plain h is the
 // vi key for left, and a hint spent by a slip would be gone). Keys act only while the
-// puzzle is played with no popup open; the back key stays with the play flow. Wire it once the
+// puzzle is played with no popup open, and the arrows then leave the keyboard's focus alone;
+// the back key stays with the play flow. Wire it once the
 // board and the popup machine exist; both outlive it.
 #pragma once
 

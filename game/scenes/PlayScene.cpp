@@ -10,6 +10,8 @@
 #include "framework/popups/PopupStateMachine.h"
 #include "framework/screens/ScreenController.h"
 #include "framework/sound/SoundMgr.h"
+#include "game/catalogue/NonogramMgr.h"
+#include "game/options/BackgroundInk.h"
 #include "game/options/OptionBuilders.h"
 #include "game/play/ColumnClueFit.h"
 #include "game/play/PlayBuilders.h"
@@ -29,23 +31,30 @@ namespace {
 using engine::GameObject;
 using Nonogram::PlayBoard;
 
-// A clue label in the theme's ink, two-digit clues in the accent so they read as one number.
-// The alpha stays the label's own, as a completed line dims its clues through it; the first
-// look waits for Start, when the label has its number.
+// A clue label in the theme's ink, two-digit clues in the warm hue so they read as one number.
+// The alpha stays the label's own, as a completed line dims its clues through it. The look is
+// put on when the frame is laid out, by which time the label has its number, so not even the
+// board's first frame shows a clue in another colour.
 class ClueLook : public DarkModeBehaviour {
 public:
     void DarkModeChanged(bool dark) override {
         darkMode = dark;
-        auto* label = gameObject()->GetComponent<Nonogram::LogicText>();
-        if (label == nullptr || !started())
-            return;
-        const float alpha = label->color.a;
-        label->color = (label->IsTwoDigit() ? Theme::ACCENT : Theme::INK).For(dark);
-        label->color.a = alpha;
+        applied = false;
     }
 
 protected:
-    void Start() override { DarkModeChanged(DarkMode::UseDarkMode()); }
+    void Layout() override {
+        auto* label = gameObject()->GetComponent<Nonogram::LogicText>();
+        if (applied || label == nullptr || !darkMode)
+            return;
+        const float alpha = label->color.a;
+        label->color = (label->IsTwoDigit() ? Theme::ACCENT_INK : Theme::INK).For(*darkMode);
+        label->color.a = alpha;
+        applied = true;
+    }
+
+private:
+    bool applied = false;
 };
 
 void PlayButtonSound() {
@@ -66,6 +75,8 @@ void Dress(PlayBoard& b) {
     for (auto* templ : {&b.lines->hLogicGroupTemplate, &b.lines->vLogicGroupTemplate}) {
         *templ = [plain = *templ](GameObject* parent) {
             Nonogram::LogicGroupViewControll* view = plain(parent);
+            if (auto* done = view->completeImage->GetComponent<engine::Image>())
+                Kit::FollowDarkMode(*done, Theme::LINE_DONE);
             view->textTemplate = [text = view->textTemplate](GameObject* holder) {
                 Nonogram::LogicText* label = text(holder);
                 label->gameObject()->AddComponent<ClueLook>();
@@ -86,10 +97,25 @@ void Dress(PlayBoard& b) {
         return cross;
     };
     b.lives->lifeTemplate = [](GameObject* parent) {
-        return Kit::IconImage(parent, "Life", Icon::Heart, UiRect::Center({}, {30, 30}),
-                              Theme::HEART)
-            ->gameObject();
+        engine::Image* life =
+            Kit::IconImage(parent, "Life", Icon::Heart, UiRect::Center({}, {30, 30}));
+        BackgroundInk::Follow(*life, Theme::HEART);
+        return life->gameObject();
     };
+    // The count sits on a badge of its own at the button's corner, so it reads over any picture.
+    GameObject* count = b.hints->text->gameObject();
+    GameObject* badge = Kit::Rect(count->parent(), "HintBadge", UiRect::Center({}, {}));
+    const engine::RectTransform& place = count->transform();
+    badge->transform().anchorMin = place.anchorMin;
+    badge->transform().anchorMax = place.anchorMax;
+    badge->transform().anchoredPosition = place.anchoredPosition;
+    badge->transform().sizeDelta = place.sizeDelta;
+    badge->SetSiblingIndex(count->GetSiblingIndex());
+    auto* disc = badge->AddComponent<engine::Image>();
+    disc->sprite = KitSprites::RoundButton(KitSprites::Face::Normal);
+    disc->preserveAspect = true;
+    disc->raycastTarget = false;
+    Kit::FollowDarkMode(*disc, Theme::PANEL);
     Kit::FollowDarkMode(*b.hints->text, Theme::INK);
     b.hints->text->fontSize = Theme::SMALL_SIZE;
     b.hints->text->bold = true;
@@ -143,6 +169,9 @@ void PlayScene::Build(engine::Scene&) {
     playScreen->id = "Play";
     PlayBoard board = PlayBoard::Build(playObject);
     Dress(board);
+    // The tutorial's panel lies between the board and the pad.
+    if (NonogramMgr::Instance()->playHowTo)
+        board.fit->room.height -= HOW_TO_PANEL_HEIGHT + HOW_TO_PANEL_GAP;
     board.game->gameObject()->AddComponent<PlayKeyboard>()->Wire(board, popupStateMachine);
     CompleteScreen* complete = BuildCompleteScreen(screens);
     complete->screenController = screenController;

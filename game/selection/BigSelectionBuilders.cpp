@@ -16,6 +16,7 @@
 #include "framework/localization/LocalizationMgr.h"
 #include "framework/views/ImageSwap.h"
 #include "game/catalogue/NonogramMgr.h"
+#include "game/options/BackgroundInk.h"
 #include "game/options/LocalizedTexts.h"
 #include "game/options/OptionToggle.h"
 #include "game/selection/BigMapSelectButton.h"
@@ -160,9 +161,11 @@ BigStagePage* BuildPage(GameObject* parent) {
     auto* press = toggle->gameObject()->AddComponent<engine::Button>();
     press->transition = engine::Button::Transition::None;
     press->onClick.Add([page] { page->OnToggleButtonClick(); });
-    Kit::Label(toggle->gameObject(), "Label", Localized("bigSelect.showPicture"),
-               Left(-196, 0, {180, 52}), Theme::SMALL_SIZE, Theme::INK_SOFT,
-               engine::TextAlignment::MiddleRight);
+    BackgroundInk::Follow(
+        *Kit::Label(toggle->gameObject(), "Label", Localized("bigSelect.showPicture"),
+                    Left(-196, 0, {180, 52}), Theme::SMALL_SIZE, Theme::INK_SOFT,
+                    engine::TextAlignment::MiddleRight),
+        Theme::INK_SOFT);
 
     page->mapImage = map;
     page->mapIlustImage = illustration;
@@ -198,7 +201,7 @@ PageFillIconController* BuildPageIndicator(GameObject* parent) {
             Kit::Rect(object, "Dot" + std::to_string(i), UiRect::Center({}, {DOT_SIDE, DOT_SIDE}));
         auto* image = dot->AddComponent<engine::Image>();
         image->raycastTarget = false;
-        Kit::FollowDarkMode(*image, Theme::PRIMARY);
+        BackgroundInk::Follow(*image, Theme::PRIMARY);
         auto* swap = dot->AddComponent<ImageSwap>();
         swap->image = image;
         swap->activatedSprite = KitSprites::RoundButton(Face::Normal);
@@ -319,8 +322,10 @@ BigStageSelectScreen* BuildBigStageSelectScreen(GameObject* parent,
     title->minFontSize = Theme::SMALL_SIZE;
     title->maxFontSize = Theme::HEADING_SIZE;
     screen->floorText = title;
+    BackgroundInk::Follow(*title, Theme::INK);
     engine::Text* hall =
         Kit::Label(root, "Hall", "", UiRect::Top(0, 86, {200, 30}), Theme::SMALL_SIZE);
+    BackgroundInk::Follow(*hall, Theme::INK);
     hall->bestFit = true;
     hall->minFontSize = 14;
     hall->maxFontSize = Theme::SMALL_SIZE;

@@ -5,6 +5,7 @@
 #include "framework/sound/SoundMgr.h"
 #include "framework/storage/PlayerPrefsDatas.h"
 #include "game/selection/BigMapSelectPopup.h"
+#include "game/ui/PopupOpener.h"
 
 namespace Quillfen::Palomir {
 
@@ -63,8 +64,8 @@ void BigStagePageController::OnPrevButtonClick() {
 
 void BigStagePageController::OnMapsButtonClick() {
     if (bigStageFloor != nullptr) {
-        popupStateMachine->Enter(BigMapSelectPopup::POPUP_ID,
-                                 {this, &bigStageFloor->bigStageInfos});
+        PopupOpener::Open(popupStateMachine->stateMachine, BigMapSelectPopup::POPUP_ID,
+                          {this, &bigStageFloor->bigStageInfos});
     }
     SoundMgr::Instance()->PlayButtonSound();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,7 @@
 #include "framework/utilities/UIUtilities.h"
 #include "framework/views/ImageSwap.h"
 #include "game/catalogue/NonogramMgr.h"
+#include "game/options/BackgroundInk.h"
 #include "game/options/LocalizedTexts.h"
 #include "game/selection/NormalStageButton.h"
 #include "game/selection/NormalStageButtonController.h"
@@ -35,6 +37,7 @@ constexpr float TURN_FROM_TOP = PAGES_FROM_TOP + PAGES_HEIGHT + 16;
 constexpr float TURN_BUTTON = 72;
 constexpr float DOT_SIZE = 20;
 constexpr float DOT_GAP = 14;
+constexpr float DOT_TRACK_PADDING = 8;
 
 // Enough pages for the longest floor of the catalogue, and at least one.
 int PagesNeeded() {
@@ -109,12 +112,22 @@ NormalStagePage* BuildPage(GameObject* content, int index) {
 }  // namespace
 
 PageFillIconController* BuildPageIndicator(GameObject* parent, const UiRect& place, int dots) {
-    GameObject* object = Kit::Rect(parent, "PageIndicator", place);
+    // The dots lie on a track of their own, as long as the floor's pages need, so that they read
+    // over any background picture.
+    UiRect track = place;
+    track.position.y += DOT_TRACK_PADDING;
+    track.size.y += 2 * DOT_TRACK_PADDING;
+    GameObject* object = Kit::Panel(parent, "PageIndicator", track);
+    object->GetComponent<engine::Graphic>()->raycastTarget = false;
     auto* row = object->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = DOT_GAP;
+    row->padding = {DOT_TRACK_PADDING * 2, DOT_TRACK_PADDING * 2, DOT_TRACK_PADDING,
+                    DOT_TRACK_PADDING};
     row->childAlignment = engine::TextAlignment::MiddleCenter;
     row->childForceExpandWidth = false;
     row->childForceExpandHeight = false;
+    object->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
     auto* indicator = object->AddComponent<PageFillIconController>();
     for (int i = 0; i < dots; ++i) {
         GameObject* dot = Kit::Rect(object, "Dot" + std::to_string(i),
@@ -150,8 +163,11 @@ StageSelectScreen* BuildNormalStageSelectScreen(GameObject* parent) {
     title->minFontSize = Theme::SMALL_SIZE;
     title->maxFontSize = Theme::HEADING_SIZE;
     screen->floorText = title;
-    texts->Add(Kit::Label(object, "Hall", "", UiRect::Top(0, 106, {400, 36}), Theme::SMALL_SIZE),
-               "menu.normalHall");
+    BackgroundInk::Follow(*title, Theme::INK);
+    engine::Text* hall =
+        Kit::Label(object, "Hall", "", UiRect::Top(0, 106, {400, 36}), Theme::SMALL_SIZE);
+    BackgroundInk::Follow(*hall, Theme::INK);
+    texts->Add(hall, "menu.normalHall");
 
     const int pages = PagesNeeded();
     UiRect across;

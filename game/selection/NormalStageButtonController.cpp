@@ -8,6 +8,7 @@
 #include "framework/storage/PlayerPrefsDatas.h"
 #include "game/catalogue/NonogramMgr.h"
 #include "game/catalogue/NormalNonogramController.h"
+#include "game/ui/PopupOpener.h"
 #include "nonogram/StageInfo.h"
 
 namespace Quillfen::Palomir {
@@ -70,7 +71,7 @@ void NormalStageButtonController::OnStageButtonClick(const std::string& uniqueKe
     mgr.SetActiveStageInfo(
         Nonogram::StageInfo(key, size, size, static_cast<Nonogram::StageInfo::SizeType>(size)));
     if (mgr.IsCompleteStage(uniqueKey)) {
-        popupStateMachine->Enter("MapView", {});
+        PopupOpener::Open(popupStateMachine->stateMachine, "MapView", {});
     } else {
         mgr.playBigMap = false;
         engine::Engine::Current().LoadScene("Play");

@@ -1,7 +1,9 @@
 // The game's look: a calm paper-and-ink palette in the light mode and a soft night blue in the
 // dark one, with one teal accent and one warm accent, and the sizes the interface is laid out
 // with (canvas units of the 576 x 1024 reference). Everything the kit builds takes its colours
-// from here, so a change of taste is a change of this file.
+// from here, so a change of taste is a change of this file. Every text colour reaches 4.5:1 and
+// every icon colour 3:1 (WCAG 2.1) on the surfaces it is drawn on, in both modes; the walk of
+// the screens measures it (tests/game/support/ContrastCheck.h).
 #pragma once
 
 #include "game/ui/ThemeColor.h"
@@ -17,19 +19,25 @@ struct Theme {
     static constexpr ThemeColor PANEL_INSET{{0.933f, 0.910f, 0.859f}, {0.125f, 0.145f, 0.204f}};
     // Text and icons on panels.
     static constexpr ThemeColor INK{{0.227f, 0.227f, 0.282f}, {0.910f, 0.902f, 0.882f}};
-    static constexpr ThemeColor INK_SOFT{{0.478f, 0.478f, 0.533f}, {0.627f, 0.643f, 0.690f}};
+    static constexpr ThemeColor INK_SOFT{{0.345f, 0.345f, 0.400f}, {0.682f, 0.698f, 0.741f}};
     // The main action.
-    static constexpr ThemeColor PRIMARY{{0.310f, 0.639f, 0.647f}, {0.361f, 0.722f, 0.698f}};
+    static constexpr ThemeColor PRIMARY{{0.149f, 0.439f, 0.447f}, {0.361f, 0.722f, 0.698f}};
+    // Text in the main action's hue, dark enough to read on the day sky.
+    static constexpr ThemeColor PRIMARY_INK{{0.122f, 0.380f, 0.388f}, {0.361f, 0.722f, 0.698f}};
     static constexpr ThemeColor ON_PRIMARY{{1.0f, 1.0f, 1.0f}, {0.086f, 0.110f, 0.161f}};
     // The quieter choice beside it.
     static constexpr ThemeColor SECONDARY{{0.910f, 0.882f, 0.827f}, {0.227f, 0.255f, 0.333f}};
     static constexpr ThemeColor ON_SECONDARY{{0.227f, 0.227f, 0.282f}, {0.910f, 0.902f, 0.882f}};
     // Warm highlights: a new record, a reward.
-    static constexpr ThemeColor ACCENT{{0.941f, 0.541f, 0.424f}, {0.949f, 0.604f, 0.494f}};
+    static constexpr ThemeColor ACCENT{{0.722f, 0.290f, 0.200f}, {0.949f, 0.604f, 0.494f}};
+    // Text in the warm hue (two-digit clues), readable on the cards even when dimmed.
+    static constexpr ThemeColor ACCENT_INK{{0.557f, 0.227f, 0.141f}, {0.976f, 0.753f, 0.671f}};
     // Lives and mistakes.
-    static constexpr ThemeColor HEART{{0.898f, 0.349f, 0.416f}, {0.941f, 0.435f, 0.498f}};
+    static constexpr ThemeColor HEART{{0.800f, 0.251f, 0.333f}, {0.941f, 0.435f, 0.498f}};
     // Completed things.
     static constexpr ThemeColor SUCCESS{{0.420f, 0.710f, 0.467f}, {0.494f, 0.780f, 0.545f}};
+    // Laid over a line whose clues are met.
+    static constexpr ThemeColor LINE_DONE{{0.4f, 0.8f, 0.4f, 0.3f}, {0.4f, 0.8f, 0.4f, 0.16f}};
     // Locked or unavailable things.
     static constexpr ThemeColor MUTED{{0.788f, 0.769f, 0.729f}, {0.333f, 0.353f, 0.420f}};
     // The board's grid. The heavy line every fifth cell and the border are one colour in both

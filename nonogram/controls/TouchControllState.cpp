@@ -8,6 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/PointerEventData.h"
+#include "nonogram/CellBoard.h"
 #include "nonogram/GameController.h"
 #include "nonogram/IStageCatalogue.h"
 #include "nonogram/LogicChecker.h"
@@ -91,13 +92,11 @@ void TouchControllState::Exit(const StateMachine::StateArgs& args) {
         GetTouchIndex(eventData->position, LAST_TOUCH_CELL_INDEX);
         const Direction touchDir =
             DirAndLengthCalculate(first, LAST_TOUCH_CELL_INDEX, LAST_TOUCH_CELL_INDEX, length);
-        using MarkType = GameController::MarkType;
-        const MarkType selected = gameController->CurrentMarkType;
+        MarkType mark = gameController->CurrentMarkType;
         if (useOtherMark)
-            gameController->CurrentMarkType = selected == MarkType::O ? MarkType::X : MarkType::O;
-        gameController->logicChecker->CheckTouchCells(touchDir, first,
-                                                      std::max(length.x, length.y));
-        gameController->CurrentMarkType = selected;
+            mark = mark == MarkType::O ? MarkType::X : MarkType::O;
+        gameController->logicChecker->CheckTouchCells(
+            Move{touchDir, first, std::max(length.x, length.y), mark});
     }
     gameController->logicGroupController->SetActiveOutline({-1, -1});
     eventData = nullptr;
@@ -157,7 +156,7 @@ void TouchControllState::SetHighlightImageSizeAndPos(engine::Vector2Int firstTou
             // Formatted on the stack: a held drag allocates nothing.
             char digits[12];
             auto end = std::to_chars(digits, digits + sizeof digits, std::max(length.x, length.y));
-            touchInfoImage->SetText({digits, end.ptr});
+            touchInfoImage->SetText({digits, static_cast<size_t>(end.ptr - digits)});
         } else {
             touchInfoImage->SetText("X");
         }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -44,6 +45,30 @@ TEST(Json, TextThatIsNotOneValueIsDiscarded) {
     for (const char* text : {"", "{", "[1,]", "{} {}", "\"unterminated", "nul", "\xff"}) {
         SCOPED_TRACE(text);
         EXPECT_TRUE(Json::Parse(text).is_discarded());
+    }
+}
+
+TEST(Json, Int32TakesIntegersOfThe32BitRangeOnly) {
+    struct Case {
+        const char* text;
+        std::optional<int32_t> value;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"-2147483648", -2147483648},
+        {"2147483647", 2147483647},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        // Read as a signed number this would be -1.
+        {"18446744073709551615", std::nullopt},
+        {"1.0", std::nullopt},
+        {"\"7\"", std::nullopt},
+        {"true", std::nullopt},
+        {"null", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Json::Int32(Json::Parse(c.text)), c.value);
     }
 }
 

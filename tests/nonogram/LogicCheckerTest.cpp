@@ -13,82 +13,29 @@
 namespace nonogram_test {
 namespace {
 
-// "(x,y)b>a" for every announced change, in order.
-std::vector<std::string> Journal(const std::vector<Change>& changes) {
-    std::vector<std::string> out;
-    for (const Change& c : changes) {
-        out.push_back("(" + std::to_string(c.cell.x) + "," + std::to_string(c.cell.y) + ")" +
-                      CellChar(c.before) + ">" + CellChar(c.after));
-    }
-    return out;
-}
-
 using LogicCheckerTest = PuzzleCore;
 
-struct DragCase {
-    const char* name;
-    bool lifeMode;
-    MarkType mark;
-    Rows picture;
-    Rows before;
-    Direction dir;
-    engine::Vector2Int first;
-    int length;
-    Rows after;
-    std::vector<std::string> journal;
-};
+TEST_F(LogicCheckerTest, ADragAnnouncesTheBoardsChangesInOrderAsUndoable) {
+    // The rules themselves are the board's (CellBoardTest); here, that the checker hands them on.
+    Build({"##.#.."}, {.lifeMode = true, .autoCross = false});
+    game->CurrentMarkType = MarkType::O;
 
-TEST_F(LogicCheckerTest, DragsApplyTheChangeThatTheFirstCellAndTheMarkChoose) {
-    // clang-format off
-    const DragCase cases[] = {
-        {"life mode: a fill outside the picture turns wrong and ends the drag",
-         true, MarkType::O, {"##.#.."}, {"......"}, Direction::Right, {0, 0}, 4,
-         {"##!..."}, {"(0,0).>#", "(1,0).>#", "(2,0).>!"}},
-        {"free mode: a fill skips crosses and fills outside the picture too",
-         false, MarkType::O, {"##.#.."}, {"..x..."}, Direction::Right, {0, 0}, 5,
-         {"##x##."}, {"(0,0).>#", "(1,0).>#", "(3,0).>#", "(4,0).>#"}},
-        {"free mode: from a fill, X erases fills and crosses but no wrong mark",
-         false, MarkType::X, {"######"}, {"#x!#.#"}, Direction::Left, {5, 0}, 6,
-         {"..!..."}, {"(5,0)#>.", "(3,0)#>.", "(1,0)x>.", "(0,0)#>."}},
-        {"free mode: from a fill, O erases as well",
-         false, MarkType::O, {"####"}, {"#x.#"}, Direction::Right, {0, 0}, 4,
-         {"...."}, {"(0,0)#>.", "(1,0)x>.", "(3,0)#>."}},
-        {"life mode: from a fill, X erases crosses and keeps fills",
-         true, MarkType::X, {"######"}, {"#x#x.."}, Direction::Right, {0, 0}, 4,
-         {"#.#..."}, {"(1,0)x>.", "(3,0)x>."}},
-        {"life mode: from a fill, O fills only the empty cells, wrong ends it",
-         true, MarkType::O, {"####.."}, {"#.#..."}, Direction::Right, {0, 0}, 6,
-         {"####!."}, {"(1,0).>#", "(3,0).>#", "(4,0).>!"}},
-        {"a tap with X crosses the cell",
-         false, MarkType::X, {"#.."}, {"..."}, Direction::Down, {1, 0}, 1,
-         {".x."}, {"(1,0).>x"}},
-        {"from a cross, a drag erases; a cross never overwrites a fill",
-         true, MarkType::X, {"####"}, {"xx#x"}, Direction::Right, {0, 0}, 4,
-         {"..#."}, {"(0,0)x>.", "(1,0)x>.", "(3,0)x>."}},
-        {"from a wrong mark, a drag erases crosses; the wrong mark stays",
-         true, MarkType::O, {"####"}, {"!x#."}, Direction::Right, {0, 0}, 4,
-         {"!.#."}, {"(1,0)x>."}},
-        {"down walks towards row 0",
-         false, MarkType::O, {"#", "#", ".", "#"}, {".", ".", ".", "."}, Direction::Down, {0, 3}, 3,
-         {"#", "#", "#", "."}, {"(0,3).>#", "(0,2).>#", "(0,1).>#"}},
-        {"up walks towards the top row",
-         false, MarkType::X, {"#", "#", ".", "#"}, {".", ".", ".", "."}, Direction::Up, {0, 0}, 2,
-         {".", ".", "x", "x"}, {"(0,0).>x", "(0,1).>x"}},
-    };
-    // clang-format on
-    for (const DragCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Build(c.picture, {.lifeMode = c.lifeMode, .autoCross = false});
-        Place(c.before);
-        game->CurrentMarkType = c.mark;
+    checker->CheckTouchCells(Direction::Right, {0, 0}, 4);
 
-        checker->CheckTouchCells(c.dir, c.first, c.length);
+    EXPECT_EQ(Board(), Rows{"##!..."});
+    EXPECT_EQ(changes, (std::vector<Change>{{{0, 0}, CellState::None, CellState::Color, true},
+                                            {{1, 0}, CellState::None, CellState::Color, true},
+                                            {{2, 0}, CellState::None, CellState::Wrong, true}}));
+}
 
-        EXPECT_EQ(Board(), c.after);
-        EXPECT_EQ(Journal(changes), c.journal);
-        for (const Change& change : changes)
-            EXPECT_TRUE(change.saveMotion);
-    }
+TEST_F(LogicCheckerTest, AMoveMarksWithItsOwnMarkAndLeavesTheSelectedOne) {
+    Build({"###"}, {.lifeMode = false, .autoCross = false});
+    game->CurrentMarkType = MarkType::O;
+
+    checker->CheckTouchCells(Nonogram::Move{Direction::Right, {0, 0}, 2, MarkType::X});
+
+    EXPECT_EQ(Board(), Rows{"xx."});
+    EXPECT_EQ(game->CurrentMarkType, MarkType::O);
 }
 
 TEST_F(LogicCheckerTest, AWrongFillEndsTheWalkButTheDragsOwnLineIsStillChecked) {

@@ -10,6 +10,9 @@
 namespace nonogram_test {
 namespace {
 
+// The alpha of a satisfied clue.
+constexpr float DIM = Nonogram::LogicGroupViewControll::DIMMED_ALPHA;
+
 using LogicGroupControllerTest = PuzzleCore;
 
 std::vector<Nonogram::Logic> Runs(const std::string& line) {
@@ -61,7 +64,7 @@ TEST_F(LogicGroupControllerTest, ALineWithoutCluesShowsZeroAndStartsComplete) {
     EXPECT_TRUE(Row(0).IsCompleted());
     EXPECT_TRUE(Row(0).completeImage->activeSelf());
     // Its "0" is dimmed as a complete line's clues are.
-    EXPECT_EQ(Alphas(Row(0)), std::vector<float>{0.5f});
+    EXPECT_EQ(Alphas(Row(0)), std::vector<float>{DIM});
     EXPECT_FALSE(Row(1).completeImage->activeSelf());
     // Two columns and the top row have clues.
     EXPECT_EQ(lines->unCompleteLogicGroupCount, 3);
@@ -140,25 +143,25 @@ TEST_F(LogicGroupControllerTest, ALineIsJudgedByRunsInPlaceInLifeModeAndByLength
     // clang-format off
     const LineCase cases[] = {
         {"free: runs of the right lengths complete the line anywhere",
-         false, "##.#..", {".##..#"}, 1, true, {0.5f, 0.5f}},
+         false, "##.#..", {".##..#"}, 1, true, {DIM, DIM}},
         {"free: wrong lengths do not", false, "##.#..", {"##.##."}, 0, false, {1, 1}},
         {"free: breaking a complete line undims every clue",
          false, "##.#..", {"##.#..", "##.##."}, -1, false, {1, 1}},
         {"free: an evaluation that changes nothing sets the clues from its result",
          false, "##.#..", {"#....."}, 0, false, {1, 1}},
         {"free: a line still complete keeps every clue dimmed",
-         false, "##.#..", {"##.#..", "##..#."}, 0, true, {0.5f, 0.5f}},
+         false, "##.#..", {"##.#..", "##..#."}, 0, true, {DIM, DIM}},
         {"life: a clue whose run is filled in place dims alone",
-         true, "##.#..", {"...#.."}, 0, false, {1, 0.5f}},
+         true, "##.#..", {"...#.."}, 0, false, {1, DIM}},
         {"life: every run in place completes", true, "##.#..", {"...#..", "##.#.."}, 1, true,
-         {0.5f, 0.5f}},
+         {DIM, DIM}},
         {"life: runs of the right lengths elsewhere do not", true, "##.#..", {".##..#"}, 0, false,
          {1, 1}},
         {"life: half a run matches nothing", true, "####", {".##."}, 0, false, {1}},
         {"life: a clue past the player's runs is undimmed once its run is erased",
-         true, "##.#..", {"##.#..", "##...."}, -1, false, {0.5f, 1}},
+         true, "##.#..", {"##.#..", "##...."}, -1, false, {DIM, 1}},
         {"life: a clue before the player's runs is undimmed too",
-         true, "##.#..", {"##.#..", "...#.."}, -1, false, {1, 0.5f}},
+         true, "##.#..", {"##.#..", "...#.."}, -1, false, {1, DIM}},
         {"life: no runs at all undim every clue", true, "##.#..", {"##.#..", "......"}, -1, false,
          {1, 1}},
     };
@@ -185,7 +188,7 @@ TEST_F(LogicGroupControllerTest, CluesShowOnlyTheLatestEvaluationAcrossALifeMode
         SCOPED_TRACE("a clue dimmed in life mode, its run erased in free mode");
         Build({"##.#.."}, {.lifeMode = true, .autoCross = false});
         checker->CheckTouchCells(Direction::Down, {3, 0}, 1);
-        ASSERT_EQ(Alphas(Row(0)), (std::vector<float>{1, 0.5f}));
+        ASSERT_EQ(Alphas(Row(0)), (std::vector<float>{1, DIM}));
 
         NonogramSetting::LifeMode = false;
         game->lifeModeChangedAction.Invoke(false);
@@ -200,7 +203,7 @@ TEST_F(LogicGroupControllerTest, CluesShowOnlyTheLatestEvaluationAcrossALifeMode
         Build({"#."}, {.lifeMode = false, .autoCross = false});
         game->CurrentMarkType = MarkType::O;
         checker->CheckTouchCells(Direction::Down, {1, 0}, 1);
-        ASSERT_EQ(Alphas(Row(0)), std::vector<float>{0.5f});
+        ASSERT_EQ(Alphas(Row(0)), std::vector<float>{DIM});
 
         NonogramSetting::LifeMode = true;
         game->lifeModeChangedAction.Invoke(true);
@@ -226,7 +229,7 @@ TEST_F(LogicGroupControllerTest, FillingALineWithoutCluesInFreeModeMakesItIncomp
     lines->HorizontalCompleteCheck(0, true);
     EXPECT_EQ(lines->unCompleteLogicGroupCount, 2);
     EXPECT_TRUE(Row(0).completeImage->activeSelf());
-    EXPECT_EQ(Alphas(Row(0)), std::vector<float>{0.5f});
+    EXPECT_EQ(Alphas(Row(0)), std::vector<float>{DIM});
 }
 
 TEST_F(LogicGroupControllerTest, CompletionIsRaisedOnEveryCheckThatLeavesNothingIncomplete) {
@@ -270,7 +273,7 @@ TEST_F(LogicGroupControllerTest, AutoCrossHappensOnlyOnTheStepToComplete) {
 
 TEST_F(LogicGroupControllerTest, CheckingEveryLineGoesThroughTheColumnsFirst) {
     Build({"#.", ".."}, {.lifeMode = false, .autoCross = true});
-    checker->cellStates = Grid({"#.", ".."});
+    checker->GetCellStates() = Grid({"#.", ".."});
 
     lines->AllCheckLogicGroup();
 

@@ -73,6 +73,40 @@ inline CellState ParseCell(char c) {
     }
 }
 
+// A grid from rows drawn top row first.
+inline Nonogram::LogicChecker::CellStates Grid(const Rows& board) {
+    const size_t height = board.size();
+    Nonogram::LogicChecker::CellStates grid(height);
+    for (size_t y = 0; y < height; ++y) {
+        for (char c : board[height - 1 - y])
+            grid[y].push_back(ParseCell(c));
+    }
+    return grid;
+}
+
+// A grid as rows, top row first.
+inline Rows RowsOf(const Nonogram::LogicChecker::CellStates& grid) {
+    Rows rows;
+    for (size_t y = grid.size(); y-- > 0;) {
+        std::string row;
+        for (CellState s : grid[y])
+            row += CellChar(s);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// "(x,y)b>a" for every change, in order.
+template <typename ChangeList>
+std::vector<std::string> Journal(const ChangeList& changes) {
+    std::vector<std::string> out;
+    for (const auto& c : changes) {
+        out.push_back("(" + std::to_string(c.cell.x) + "," + std::to_string(c.cell.y) + ")" +
+                      CellChar(c.before) + ">" + CellChar(c.after));
+    }
+    return out;
+}
+
 struct Change {
     engine::Vector2Int cell;
     CellState before;
@@ -212,34 +246,13 @@ protected:
         lines->completeAction.Add([this] { ++completeEvents; });
     }
 
-    // A grid from rows drawn top row first.
-    static Nonogram::LogicChecker::CellStates Grid(const Rows& board) {
-        const size_t height = board.size();
-        Nonogram::LogicChecker::CellStates grid(height);
-        for (size_t y = 0; y < height; ++y) {
-            for (char c : board[height - 1 - y])
-                grid[y].push_back(ParseCell(c));
-        }
-        return grid;
-    }
-
     // The board as rows, top row first.
-    Rows Board() const {
-        const auto& grid = checker->cellStates;
-        Rows rows;
-        for (size_t y = grid.size(); y-- > 0;) {
-            std::string row;
-            for (CellState s : grid[y])
-                row += CellChar(s);
-            rows.push_back(row);
-        }
-        return rows;
-    }
+    Rows Board() const { return RowsOf(checker->GetCellStates()); }
 
     // Writes the board straight into the grid, announcing nothing, and evaluates every line
     // without auto-cross, as a restored puzzle would be before play.
     void Place(const Rows& board) {
-        checker->cellStates = Grid(board);
+        checker->GetCellStates() = Grid(board);
         for (int x = 0; x < game->width; ++x)
             lines->VerticalCompleteCheck(x, false);
         for (int y = 0; y < game->height; ++y)

@@ -74,8 +74,12 @@ void PrintSummary(const CatalogueCheck::Report& report) {
             masterpieces.insert(puzzle.masterpiece);
         }
     }
-    std::printf("masterpieces %zu, %d tiles played, %zu never played\n", masterpieces.size(), tiles,
-                report.invalidTiles.size());
+    // Tiles two thirds or more empty are allowed; the game marks them solved when tapped.
+    std::string neverPlayed;
+    for (const std::string& key : report.invalidTiles)
+        neverPlayed += " " + key;
+    std::printf("masterpieces %zu, %d tiles played, %zu never played:%s\n", masterpieces.size(),
+                tiles, report.invalidTiles.size(), neverPlayed.c_str());
     const CatalogueCheck::Picture* weakest = nullptr;
     for (const CatalogueCheck::Picture& picture : report.pictures) {
         if (picture.contrast.hasSubject &&

@@ -1,13 +1,16 @@
 #include "tools/content/ContentCompiler.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 
+#include "engine/ColorContrast.h"
 #include "engine/Files.h"
 #include "engine/Png.h"
+#include "game/app/HouseAds.h"
 #include "game/catalogue/CatalogueData.h"
 #include "game/catalogue/CatalogueFormat.h"
 #include "nlohmann/json.hpp"
@@ -32,6 +35,8 @@ const char* const LANGUAGES[] = {"en", "ko"};
 // pictures 2, 0 and 1 (any further background shows bottom picture 0).
 constexpr size_t MIN_BACKGROUNDS = 3;
 constexpr size_t BOTTOM_PICTURES = 3;
+// A house ad's text is read at the size of body text, so it needs the contrast of body text.
+constexpr double MIN_AD_CONTRAST = 4.5;
 
 // Names become file names and asset paths, so they are kept to letters, digits and "-".
 bool IsSafeName(std::string_view name) {
@@ -98,6 +103,7 @@ private:
     void ReadMasterpieceFloors(const Json& floors);
     void ReadHowTo(const Json& howTo);
     void ReadBackgrounds();
+    void ReadHouseAds(const Json& catalogue);
     std::vector<fs::path> BackgroundFiles(const fs::path& folder, size_t least,
                                           const std::string& why);
     void AddNames(const PxlPicture& picture, const fs::path& relative, const std::string& key);
@@ -112,6 +118,8 @@ private:
     StringTable strings;
     std::vector<std::pair<std::string, std::shared_ptr<engine::Texture>>> outputs;
     CatalogueData compiled;
+    std::optional<Json> houseAds;
+    bool stringsRead = false;
 };
 
 const PxlPicture* Build::LoadPicture(const fs::path& relative, int line, const std::string& who) {
@@ -415,7 +423,9 @@ void Build::ReadBackgrounds() {
         BackgroundFiles(bottomFolder, BOTTOM_PICTURES, "which backgrounds 0 to 2 show");
     for (size_t i = BOTTOM_PICTURES; i < bottoms.size(); ++i)
         Warning(Label(bottoms[i]), 0, "no background shows a bottom picture after 2");
-    auto compile = [&](const std::vector<fs::path>& files, const std::string& assetFolder) {
+    // Each picture in its light colours and, from its dark block, in the dark look's.
+    auto compile = [&](const std::vector<fs::path>& files, const std::string& assetFolder,
+                       const std::string& darkFolder) {
         for (size_t i = 0; i < files.size(); ++i) {
             auto text = engine::Files::ReadAllText(contentDir / files[i]);
             if (!text) {
@@ -424,14 +434,151 @@ void Build::ReadBackgrounds() {
             }
             try {
                 PxlPicture picture = PxlPicture::Parse(*text, Label(files[i]));
+                if (!picture.HasDark()) {
+                    Error(Label(files[i]), 0,
+                          "a background picture needs a dark block: its colours in the dark look");
+                    continue;
+                }
                 AddOutput(assetFolder + std::to_string(i), picture.ColorTexture());
+                AddOutput(darkFolder + std::to_string(i), picture.DarkColorTexture());
             } catch (const ContentError& e) {
                 result.errors.push_back(e.what());
             }
         }
     };
-    compile(backgrounds, "Background/");
-    compile(bottoms, "Background/Bottom/");
+    compile(backgrounds, "Background/", "Background/Dark/");
+    compile(bottoms, "Background/Bottom/", "Background/Dark/Bottom/");
+}
+
+// Whether the catalogue names the stage or masterpiece, as written: one it names wrongly is told
+// about already.
+bool IsListedPicture(const Json& catalogue, const std::string& uniqueKey) {
+    const Json none = Json::array();
+    const auto list = [&](const char* member) -> const Json& {
+        return catalogue.contains(member) && catalogue[member].is_array() ? catalogue[member]
+                                                                          : none;
+    };
+    for (const Json& floor : list("normalFloors")) {
+        if (!floor.is_object() || !floor.contains("stages") || !floor["stages"].is_array())
+            continue;
+        for (const Json& stage : floor["stages"]) {
+            if (stage == uniqueKey)
+                return true;
+        }
+    }
+    for (const Json& floor : list("masterpieceFloors")) {
+        if (!floor.is_array())
+            continue;
+        for (const Json& masterpiece : floor) {
+            if (masterpiece.is_object() && masterpiece.contains("uniqueKey") &&
+                masterpiece["uniqueKey"] == uniqueKey)
+                return true;
+        }
+    }
+    return false;
+}
+
+void Build::ReadHouseAds(const Json& catalogue) {
+    const fs::path relative = "ads.json";
+    const std::string file = Label(relative);
+    std::error_code error;
+    if (!fs::exists(contentDir / relative, error)) {
+        Warning(file, 0, "missing: the game shows its ads without words or pictures");
+        return;
+    }
+    auto text = engine::Files::ReadAllText(contentDir / relative);
+    if (!text) {
+        Error(file, 0, "cannot be read");
+        return;
+    }
+    SourceLines adLines(*text);
+    Json ads;
+    try {
+        ads = Json::parse(*text);
+    } catch (const Json::parse_error& e) {
+        Error(file, adLines.LineAt(e.byte > 0 ? e.byte - 1 : 0), "bad JSON");
+        return;
+    }
+    if (!ads.is_array() || ads.empty()) {
+        Error(file, 1, "must be a JSON array of one or more ads");
+        return;
+    }
+    const auto row = [&](const std::string& key) -> const StringTable::Row* {
+        for (const StringTable::Row& r : strings.rows) {
+            if (r.key == key)
+                return &r;
+        }
+        return nullptr;
+    };
+    std::map<std::string, int> ids;
+    Json out = Json::array();
+    for (size_t i = 0; i < ads.size(); ++i) {
+        const Json& ad = ads[i];
+        const std::string where = "ad " + std::to_string(i);
+        const bool shaped =
+            ad.is_object() && ad.size() == 4 && ad.contains("id") && ad.contains("picture") &&
+            ad.contains("panel") && ad.contains("ink") &&
+            std::all_of(ad.begin(), ad.end(), [](const Json& v) { return v.is_string(); });
+        if (!shaped) {
+            Error(file, adLines.Line(),
+                  where + " must be {\"id\", \"picture\", \"panel\", \"ink\"}, all strings");
+            continue;
+        }
+        const std::string id = ad["id"];
+        const int line = adLines.Next(id);
+        if (!IsSafeName(id)) {
+            Error(file, line, "ad id \"" + id + "\" must be 1 to 64 letters, digits or \"-\"");
+        } else if (auto [it, added] = ids.emplace(id, line); !added) {
+            Error(file, line,
+                  "duplicate ad \"" + id + "\" (first at line " + std::to_string(it->second) + ")");
+        }
+        const std::string picture = ad["picture"];
+        if (!IsListedPicture(catalogue, picture)) {
+            Error(file, adLines.Next(picture),
+                  "ad \"" + id + "\" shows \"" + picture +
+                      "\", which is neither a stage nor a masterpiece of the catalogue");
+        }
+        Json compiledAd = {{"id", id}, {"picture", picture}};
+        std::optional<engine::Color32> colors[2];
+        const char* members[2] = {"panel", "ink"};
+        for (int c = 0; c < 2; ++c) {
+            const std::string value = ad[members[c]];
+            colors[c] = PxlPicture::ParseColor(value);
+            if (!colors[c] || colors[c]->a != 255) {
+                Error(file, adLines.Next(value),
+                      "ad \"" + id + "\": " + members[c] + " \"" + value +
+                          "\" must be an opaque colour, #rrggbb");
+                colors[c].reset();
+                continue;
+            }
+            compiledAd[members[c]] = {colors[c]->r, colors[c]->g, colors[c]->b};
+        }
+        if (colors[0] && colors[1]) {
+            const double contrast =
+                engine::ContrastRatio(colors[0]->ToColor(), colors[1]->ToColor());
+            if (contrast < MIN_AD_CONTRAST) {
+                char ratio[16];
+                std::snprintf(ratio, sizeof ratio, "%.2f", contrast);
+                Error(file, line,
+                      "ad \"" + id + "\": its ink on its panel reaches " + ratio +
+                          ":1; text needs 4.5:1");
+            }
+        }
+        // Without a table, that fault is told once, not once more for every ad.
+        for (const char* part : {"headline", "body"}) {
+            if (!stringsRead)
+                break;
+            const std::string key = "ad." + id + "." + part;
+            const StringTable::Row* r = row(key);
+            if (r == nullptr || r->english.empty() || r->korean.empty()) {
+                Error(Label("strings/strings.tsv"), 0,
+                      "ad \"" + id + "\" needs the row \"" + key +
+                          "\" with English and Korean texts");
+            }
+        }
+        out.push_back(std::move(compiledAd));
+    }
+    houseAds = std::move(out);
 }
 
 void Build::WarnAboutUnlistedPictures() {
@@ -494,6 +641,7 @@ void Build::Run(const fs::path& assetsDir) {
     } else {
         try {
             strings = StringTable::Parse(*stringsText, Label("strings/strings.tsv"));
+            stringsRead = true;
         } catch (const ContentError& e) {
             result.errors.push_back(e.what());
         }
@@ -504,6 +652,7 @@ void Build::Run(const fs::path& assetsDir) {
                                                                   : Json());
     ReadHowTo(catalogue.contains("howTo") ? catalogue["howTo"] : Json());
     ReadBackgrounds();
+    ReadHouseAds(catalogue);
     WarnAboutUnlistedPictures();
     if (result.errors.empty())
         Write(assetsDir);
@@ -527,6 +676,12 @@ void Build::Write(const fs::path& assetsDir) {
         writeText(std::string(Format::ASSET) + ".json", compiled.ToJson());
         writeText("strings.json",
                   strings.ToJson().dump(-1, ' ', false, Json::error_handler_t::replace));
+        const fs::path adsAsset = std::string(HouseAds::ASSET) + ".json";
+        std::error_code error;
+        if (houseAds)
+            writeText(adsAsset, houseAds->dump());
+        else
+            fs::remove(assetsDir / adsAsset, error);
         // Pictures dropped from the content must not linger in the assets of earlier builds.
         for (const char* folder : {"NormalMap", "Masterpiece", "HowTo", "Background"}) {
             std::error_code error;

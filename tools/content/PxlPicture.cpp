@@ -46,8 +46,9 @@ int HexDigit(char c) {
     return -1;
 }
 
-// "transparent", "#rrggbb" or "#rrggbbaa".
-std::optional<engine::Color32> ParseColor(std::string_view value) {
+}  // namespace
+
+std::optional<engine::Color32> PxlPicture::ParseColor(std::string_view value) {
     if (value == "transparent")
         return engine::Color32{0, 0, 0, 0};
     if ((value.size() != 7 && value.size() != 9) || value[0] != '#')
@@ -62,6 +63,8 @@ std::optional<engine::Color32> ParseColor(std::string_view value) {
     }
     return engine::Color32{channels[0], channels[1], channels[2], channels[3]};
 }
+
+namespace {
 
 std::vector<Row> SplitLines(std::string_view text) {
     std::vector<Row> lines;
@@ -100,13 +103,49 @@ int RowWidth(const Block& block, const char* name, const std::string& file) {
     return static_cast<int>(width);
 }
 
+// The lines of a palette (or dark) block: one character, a space and a colour each.
+std::map<char, engine::Color32> ParsePalette(const Block& block, const std::string& file) {
+    std::map<char, engine::Color32> palette;
+    std::map<char, int> lines;
+    for (const Row& row : block.rows) {
+        char key = row.text[0];
+        auto byte = static_cast<unsigned char>(key);
+        if (byte <= 0x20 || byte >= 0x7f) {
+            throw ContentError(
+                file, row.line,
+                "a palette character must be one printable ASCII character, not " + Quote(key));
+        }
+        if (row.text.size() < 3 || row.text[1] != ' ') {
+            throw ContentError(file, row.line,
+                               "a palette line is one character, a space and a colour "
+                               "(\"r #d83030\", \". transparent\")");
+        }
+        std::string_view value = row.text.substr(2);
+        auto color = PxlPicture::ParseColor(value);
+        if (!color) {
+            throw ContentError(file, row.line,
+                               "bad colour \"" + std::string(value) +
+                                   "\": expected #rrggbb, #rrggbbaa or transparent");
+        }
+        if (auto [it, added] = lines.emplace(key, row.line); !added) {
+            throw ContentError(file, row.line,
+                               "palette character " + Quote(key) +
+                                   " is defined twice (first at line " +
+                                   std::to_string(it->second) + ")");
+        }
+        palette[key] = *color;
+    }
+    return palette;
+}
+
 }  // namespace
 
 PxlPicture PxlPicture::Parse(std::string_view text, const std::string& file) {
     if (!Utf8::IsValid(text))
         throw ContentError(file, 0, "the file is not valid UTF-8");
 
-    std::map<std::string_view, Block> blocks = {{"palette", {}}, {"color", {}}, {"solution", {}}};
+    std::map<std::string_view, Block> blocks = {
+        {"palette", {}}, {"dark", {}}, {"color", {}}, {"solution", {}}};
     std::map<std::string, int> headerLines;
     PxlPicture picture;
     Block* open = nullptr;
@@ -145,7 +184,7 @@ PxlPicture PxlPicture::Parse(std::string_view text, const std::string& file) {
             throw ContentError(file, line.line,
                                "unknown line \"" + std::string(line.text) +
                                    "\": expected a header (name.en, name.ko, name.ja), a block "
-                                   "keyword (palette, color, solution) or a // comment");
+                                   "keyword (palette, dark, color, solution) or a // comment");
         }
         size_t first = value.find_first_not_of(" \t");
         size_t last = value.find_last_not_of(" \t");
@@ -167,35 +206,24 @@ PxlPicture PxlPicture::Parse(std::string_view text, const std::string& file) {
     if (colorBlock.line == 0)
         throw ContentError(file, 0, "no color block");
 
-    std::map<char, engine::Color32> palette;
-    std::map<char, int> paletteLines;
-    for (const Row& row : paletteBlock.rows) {
-        char key = row.text[0];
-        auto byte = static_cast<unsigned char>(key);
-        if (byte <= 0x20 || byte >= 0x7f) {
-            throw ContentError(
-                file, row.line,
-                "a palette character must be one printable ASCII character, not " + Quote(key));
+    const std::map<char, engine::Color32> palette = ParsePalette(paletteBlock, file);
+    std::map<char, engine::Color32> dark;
+    if (const Block& darkBlock = blocks["dark"]; darkBlock.line != 0) {
+        dark = ParsePalette(darkBlock, file);
+        for (const Row& row : darkBlock.rows) {
+            if (!palette.count(row.text[0])) {
+                throw ContentError(file, row.line,
+                                   "the dark block gives " + Quote(row.text[0]) +
+                                       ", which the palette does not have");
+            }
         }
-        if (row.text.size() < 3 || row.text[1] != ' ') {
-            throw ContentError(file, row.line,
-                               "a palette line is one character, a space and a colour "
-                               "(\"r #d83030\", \". transparent\")");
+        for (const Row& row : paletteBlock.rows) {
+            if (!dark.count(row.text[0])) {
+                throw ContentError(file, darkBlock.line,
+                                   "the dark block has no colour for " + Quote(row.text[0]) +
+                                       " (palette line " + std::to_string(row.line) + ")");
+            }
         }
-        std::string_view value = row.text.substr(2);
-        auto color = ParseColor(value);
-        if (!color) {
-            throw ContentError(file, row.line,
-                               "bad colour \"" + std::string(value) +
-                                   "\": expected #rrggbb, #rrggbbaa or transparent");
-        }
-        if (auto [it, added] = paletteLines.emplace(key, row.line); !added) {
-            throw ContentError(file, row.line,
-                               "palette character " + Quote(key) +
-                                   " is defined twice (first at line " +
-                                   std::to_string(it->second) + ")");
-        }
-        palette[key] = *color;
     }
 
     picture.colorLine = colorBlock.line;
@@ -212,6 +240,8 @@ PxlPicture PxlPicture::Parse(std::string_view text, const std::string& file) {
             if (it == palette.end())
                 throw ContentError(file, row.line, "unknown palette character " + Quote(c));
             picture.colors.push_back(it->second);
+            if (!dark.empty())
+                picture.darkColors.push_back(dark.at(c));
         }
     }
 
@@ -247,6 +277,15 @@ std::shared_ptr<engine::Texture> PxlPicture::ColorTexture() const {
     for (int row = 0; row < height; ++row) {
         for (int x = 0; x < width; ++x)
             texture->SetPixel(x, height - 1 - row, colors[row * width + x]);
+    }
+    return texture;
+}
+
+std::shared_ptr<engine::Texture> PxlPicture::DarkColorTexture() const {
+    auto texture = engine::Texture::Create(width, height);
+    for (int row = 0; row < height; ++row) {
+        for (int x = 0; x < width; ++x)
+            texture->SetPixel(x, height - 1 - row, darkColors[row * width + x]);
     }
     return texture;
 }

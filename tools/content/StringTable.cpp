@@ -27,10 +27,14 @@ std::string Unescape(std::string_view field, const std::string& file, int line) 
             case '\\':
                 out += '\\';
                 break;
+            case '_':
+                // A space that never breaks a line: the numbers of a clue ("3 1") stay together.
+                out += "\u00a0";
+                break;
             default:
                 throw ContentError(file, line,
                                    "unknown escape \"\\" + std::string(next ? 1 : 0, next) +
-                                       "\": only \\n, \\t and \\\\ are known");
+                                       "\": only \\n, \\t, \\_ and \\\\ are known");
         }
         ++i;
     }

@@ -97,6 +97,9 @@ int main(int argc, char** argv) {
             return 1;
         Seed("catalogue", "shipped.json", Read(assets.Path() / "catalogue.json"));
         Seed("strings", "shipped.json", Read(assets.Path() / "strings.json"));
+        Seed("houseads", "shipped.json", Read(assets.Path() / "houseAds.json"));
+        Seed("houseads", "one-ad.json",
+             R"([{"id":"hall","picture":"garden","panel":[168,67,28],"ink":[255,255,255]}])");
         Seed("strings", "one-row.json",
              R"([{"key":"HowTo1","english":"Fill","korean":"채우기","japanese":""}])");
 
@@ -109,6 +112,7 @@ int main(int argc, char** argv) {
         Seed("pxl", "heart.pxl", Read(content / "normal" / "5" / "heart.pxl"));
         Seed("pxl", "fox.pxl", Read(content / "normal" / "15" / "fox.pxl"));
         Seed("pxl", "garden.pxl", Read(content / "masterpieces" / "garden.pxl"));
+        Seed("pxl", "night.pxl", Read(content / "backgrounds" / "2.pxl"));
         Seed("tsv", "strings.tsv", Read(content / "strings" / "strings.tsv"));
     } catch (const std::exception& e) {
         std::cerr << "palomir-fuzz-seeds: " << e.what() << "\n";

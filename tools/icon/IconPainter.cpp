@@ -14,6 +14,8 @@ using engine::Color32;
 constexpr double TILE_HALF = 0.46;
 constexpr double TILE_RADIUS = 0.18;
 constexpr double BOARD_HALF = 0.33;
+// Full bleed, the board's corners stay inside the safe circle of radius 0.4.
+constexpr double FULL_BLEED_BOARD_HALF = 0.27;
 // Of a cell's pitch, the tile showing between two cells as the board's lines.
 constexpr double GAP = 0.12;
 // Samples per pixel along each axis.
@@ -26,10 +28,13 @@ bool InRoundedSquare(double x, double y, double half, double radius) {
 }
 
 // The colour at (x, y), both from -0.5 to 0.5 with y down; nothing outside the tile.
-std::optional<Color32> ColourAt(const Content::PxlPicture& picture, double x, double y) {
-    if (!InRoundedSquare(x, y, TILE_HALF, TILE_RADIUS))
+std::optional<Color32> ColourAt(const Content::PxlPicture& picture, double x, double y,
+                                IconPainter::Shape shape) {
+    const bool fullBleed = shape == IconPainter::Shape::FullBleed;
+    if (!fullBleed && !InRoundedSquare(x, y, TILE_HALF, TILE_RADIUS))
         return std::nullopt;
-    const double pitch = 2 * BOARD_HALF / std::max(picture.width, picture.height);
+    const double boardHalf = fullBleed ? FULL_BLEED_BOARD_HALF : BOARD_HALF;
+    const double pitch = 2 * boardHalf / std::max(picture.width, picture.height);
     const double left = -pitch * picture.width / 2, top = -pitch * picture.height / 2;
     const double column = (x - left) / pitch, row = (y - top) / pitch;
     if (column < 0 || row < 0 || column >= picture.width || row >= picture.height)
@@ -44,7 +49,8 @@ std::optional<Color32> ColourAt(const Content::PxlPicture& picture, double x, do
 
 }  // namespace
 
-std::shared_ptr<engine::Texture> IconPainter::Paint(const Content::PxlPicture& picture, int size) {
+std::shared_ptr<engine::Texture> IconPainter::Paint(const Content::PxlPicture& picture, int size,
+                                                    Shape shape) {
     auto texture = engine::Texture::Create(size, size);
     for (int py = 0; py < size; ++py) {
         for (int px = 0; px < size; ++px) {
@@ -54,7 +60,7 @@ std::shared_ptr<engine::Texture> IconPainter::Paint(const Content::PxlPicture& p
                 for (int sx = 0; sx < SAMPLES; ++sx) {
                     const double x = (px + (sx + 0.5) / SAMPLES) / size - 0.5;
                     const double y = (py + (sy + 0.5) / SAMPLES) / size - 0.5;
-                    if (const auto c = ColourAt(picture, x, y)) {
+                    if (const auto c = ColourAt(picture, x, y, shape)) {
                         const double alpha = c->a / 255.0;
                         r += c->r * alpha, g += c->g * alpha, b += c->b * alpha, a += alpha;
                     }

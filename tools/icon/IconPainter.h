@@ -15,9 +15,17 @@ public:
     static constexpr engine::Color32 TILE{39, 52, 77, 255};
     static constexpr engine::Color32 BLANK{244, 236, 216, 255};
 
-    // A square texture of `size` pixels (1..Texture::MAX_SIZE, else std::invalid_argument) with
-    // a transparent surround.
-    static std::shared_ptr<engine::Texture> Paint(const Content::PxlPicture& picture, int size);
+    enum class Shape {
+        // The rounded tile on a transparent surround, as desktops show icons.
+        Tile,
+        // The tile's colour to every edge and the board inside the middle circle of 80 % of the
+        // side, which a phone's launcher may cut the icon to ("maskable").
+        FullBleed,
+    };
+
+    // A square texture of `size` pixels (1..Texture::MAX_SIZE, else std::invalid_argument).
+    static std::shared_ptr<engine::Texture> Paint(const Content::PxlPicture& picture, int size,
+                                                  Shape shape = Shape::Tile);
 };
 
 }  // namespace Quillfen::Palomir::Icon

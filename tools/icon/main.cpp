@@ -1,6 +1,7 @@
-// palomir-icon <picture.pxl> <output folder> <size>...: paints the application icon at each size
-// into <output folder>/<size>x<size>/apps/palomir.png, the layout of an icon theme, so the folder
-// installs as it stands. Exits with 1 when the picture is faulty or a file cannot be written.
+// palomir-icon [--full-bleed] <picture.pxl> <output folder> <size>...: paints the application icon
+// at each size into <output folder>/<size>x<size>/apps/palomir.png, the layout of an icon theme,
+// so the folder installs as it stands; --full-bleed paints the phone launchers' maskable shape.
+// Exits with 1 when the picture is faulty or a file cannot be written.
 #include <charconv>
 #include <exception>
 #include <filesystem>
@@ -16,8 +17,14 @@
 int main(int argc, char** argv) {
     using Quillfen::Palomir::Content::PxlPicture;
     using Quillfen::Palomir::Icon::IconPainter;
+    IconPainter::Shape shape = IconPainter::Shape::Tile;
+    if (argc > 1 && std::string_view(argv[1]) == "--full-bleed") {
+        shape = IconPainter::Shape::FullBleed;
+        --argc;
+        ++argv;
+    }
     if (argc < 4) {
-        std::cerr << "usage: palomir-icon <picture.pxl> <output folder> <size>...\n";
+        std::cerr << "usage: palomir-icon [--full-bleed] <picture.pxl> <output folder> <size>...\n";
         return 2;
     }
     try {
@@ -38,7 +45,8 @@ int main(int argc, char** argv) {
             const auto folder = std::filesystem::path(argv[2]) / (side + "x" + side) / "apps";
             engine::Files::CreateDirectories(folder);
             engine::Files::WriteAllBytesAtomic(
-                folder / "palomir.png", engine::Png::Encode(*IconPainter::Paint(picture, size)));
+                folder / "palomir.png",
+                engine::Png::Encode(*IconPainter::Paint(picture, size, shape)));
         }
     } catch (const std::exception& e) {
         std::cerr << "palomir-icon: " << e.what() << "\n";

@@ -96,7 +96,7 @@ void HeadlessHost::DropTarget() {
 
 void HeadlessHost::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        frameRecorder->Clear(Color::Black());
+        frameRecorder->Clear(engineInstance->clearColor);
         engineInstance->Frame(options.frameSeconds, *frameRecorder);
     }
 }

@@ -26,7 +26,7 @@ std::shared_ptr<Texture> OffscreenCapture::Draw(Engine& engine, Vector2Int size,
         throw std::runtime_error(std::string("OffscreenCapture: cannot make the surface: ") +
                                  SDL_GetError());
     SdlRenderer renderer(software.get(), std::move(fonts));
-    renderer.Clear(Color::Black());
+    renderer.Clear(engine.clearColor);
     engine.Draw(renderer);
     return renderer.ReadPixels();
 }

@@ -55,33 +55,31 @@ struct MixerLibrary {
 
     // False, with the reason in `error`, when the library or one of its functions is missing.
     bool Load(std::string& error) {
-        void* library = SDL_LoadObject(MIXER_LIBRARY);
+        void* library = SdlLibrary::Open(MIXER_LIBRARY);
         if (library == nullptr) {
             error = SDL_GetError();
             return false;
         }
         bool found = true;
-        auto find = [&](auto& function, const char* name) {
-            found = SdlLibrary::Find(library, function, name) && found;
-        };
-        find(Init, "Mix_Init");
-        find(Quit, "Mix_Quit");
-        find(OpenAudio, "Mix_OpenAudio");
-        find(CloseAudio, "Mix_CloseAudio");
-        find(QuerySpec, "Mix_QuerySpec");
-        find(AllocateChannels, "Mix_AllocateChannels");
-        find(ReserveChannels, "Mix_ReserveChannels");
-        find(HaltChannel, "Mix_HaltChannel");
-        find(ExpireChannel, "Mix_ExpireChannel");
-        find(Pause, "Mix_Pause");
-        find(Resume, "Mix_Resume");
-        find(Playing, "Mix_Playing");
-        find(Volume, "Mix_Volume");
-        find(PlayChannelTimed, "Mix_PlayChannelTimed");
-        find(LoadWAV_RW, "Mix_LoadWAV_RW");
-        find(QuickLoad_RAW, "Mix_QuickLoad_RAW");
-        find(FreeChunk, "Mix_FreeChunk");
-        find(RegisterEffect, "Mix_RegisterEffect");
+        auto find = [&](bool here) { found = here && found; };
+        find(SDL_LIBRARY_FIND(library, Init, Mix_Init));
+        find(SDL_LIBRARY_FIND(library, Quit, Mix_Quit));
+        find(SDL_LIBRARY_FIND(library, OpenAudio, Mix_OpenAudio));
+        find(SDL_LIBRARY_FIND(library, CloseAudio, Mix_CloseAudio));
+        find(SDL_LIBRARY_FIND(library, QuerySpec, Mix_QuerySpec));
+        find(SDL_LIBRARY_FIND(library, AllocateChannels, Mix_AllocateChannels));
+        find(SDL_LIBRARY_FIND(library, ReserveChannels, Mix_ReserveChannels));
+        find(SDL_LIBRARY_FIND(library, HaltChannel, Mix_HaltChannel));
+        find(SDL_LIBRARY_FIND(library, ExpireChannel, Mix_ExpireChannel));
+        find(SDL_LIBRARY_FIND(library, Pause, Mix_Pause));
+        find(SDL_LIBRARY_FIND(library, Resume, Mix_Resume));
+        find(SDL_LIBRARY_FIND(library, Playing, Mix_Playing));
+        find(SDL_LIBRARY_FIND(library, Volume, Mix_Volume));
+        find(SDL_LIBRARY_FIND(library, PlayChannelTimed, Mix_PlayChannelTimed));
+        find(SDL_LIBRARY_FIND(library, LoadWAV_RW, Mix_LoadWAV_RW));
+        find(SDL_LIBRARY_FIND(library, QuickLoad_RAW, Mix_QuickLoad_RAW));
+        find(SDL_LIBRARY_FIND(library, FreeChunk, Mix_FreeChunk));
+        find(SDL_LIBRARY_FIND(library, RegisterEffect, Mix_RegisterEffect));
         if (!found)
             error = std::string(MIXER_LIBRARY) + " lacks a function: " + SDL_GetError();
         return found;

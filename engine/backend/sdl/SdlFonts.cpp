@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,16 +13,10 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/AssetStore.h"
+#include "engine/backend/sdl/BundledFaces.h"
+#include "engine/backend/sdl/FontconfigFaces.h"
 #include "engine/backend/sdl/SdlLibrary.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-// fontconfig drops a few bytes of its own while it parses its configuration, and so does libdbus,
-// which SDL's video opens, both out of our reach; without this every sanitizer run that touches
-// fonts or a window would end in a leak report.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
-}
-#endif
 
 namespace engine {
 
@@ -36,12 +29,11 @@ constexpr unsigned BASE_DPI = 72;
 constexpr size_t MEASURE_CACHE_LIMIT = 1024;
 constexpr char32_t REPLACEMENT = 0xFFFD;
 constexpr const char* TTF_LIBRARY = "libSDL2_ttf-2.0.so.0";
-constexpr const char* FONTCONFIG_LIBRARY = "libfontconfig.so.1";
 
-// SDL2_ttf and fontconfig, loaded by the first lookup's worker: linked into the program, they and
-// what they bring (FreeType, HarfBuzz, GLib, expat and more) took a few milliseconds of every
-// start before main. Loaded once and kept for the run.
-struct FontLibraries {
+// SDL2_ttf, loaded by the first lookup's worker: linked into the program, it and what it brings
+// (FreeType, HarfBuzz and more) took a few milliseconds of every start before main. Loaded once
+// and kept for the run. The web build links it in.
+struct FontLibrary {
     struct {
         decltype(&::TTF_Init) Init = nullptr;
         decltype(&::TTF_Quit) Quit = nullptr;
@@ -59,190 +51,57 @@ struct FontLibraries {
         decltype(&::TTF_FontHeight) FontHeight = nullptr;
         decltype(&::TTF_RenderUTF8_Blended) RenderUTF8_Blended = nullptr;
     } ttf;
-    struct {
-        decltype(&::FcInit) Init = nullptr;
-        decltype(&::FcNameParse) NameParse = nullptr;
-        decltype(&::FcPatternAddInteger) PatternAddInteger = nullptr;
-        decltype(&::FcConfigSubstitute) ConfigSubstitute = nullptr;
-        decltype(&::FcDefaultSubstitute) DefaultSubstitute = nullptr;
-        decltype(&::FcFontMatch) FontMatch = nullptr;
-        decltype(&::FcPatternDestroy) PatternDestroy = nullptr;
-        decltype(&::FcPatternGetCharSet) PatternGetCharSet = nullptr;
-        decltype(&::FcCharSetHasChar) CharSetHasChar = nullptr;
-        decltype(&::FcPatternGetBool) PatternGetBool = nullptr;
-        decltype(&::FcPatternGetString) PatternGetString = nullptr;
-        decltype(&::FcPatternGetInteger) PatternGetInteger = nullptr;
-    } fc;
-    // Why they could not be loaded; empty when they were.
+    // Why it could not be loaded; empty when it was.
     std::string error;
 
-    static const FontLibraries& Get() {
-        static const FontLibraries libraries = Load();
-        return libraries;
+    static const FontLibrary& Get() {
+        static const FontLibrary library = Load();
+        return library;
     }
 
 private:
-    static FontLibraries Load() {
-        FontLibraries l;
-        void* ttf = SDL_LoadObject(TTF_LIBRARY);
-        void* fontconfig = ttf != nullptr ? SDL_LoadObject(FONTCONFIG_LIBRARY) : nullptr;
-        if (fontconfig == nullptr) {
+    static FontLibrary Load() {
+        FontLibrary l;
+        void* ttf = SdlLibrary::Open(TTF_LIBRARY);
+        if (ttf == nullptr) {
             l.error = SDL_GetError();
             return l;
         }
-        auto find = [&](void* library, auto& function, const char* symbol) {
-            if (!SdlLibrary::Find(library, function, symbol) && l.error.empty())
+        auto find = [&](bool found) {
+            if (!found && l.error.empty())
                 l.error = SDL_GetError();
         };
-        find(ttf, l.ttf.Init, "TTF_Init");
-        find(ttf, l.ttf.Quit, "TTF_Quit");
-        find(ttf, l.ttf.OpenFontIndex, "TTF_OpenFontIndex");
-        if (!SdlLibrary::Find(ttf, l.ttf.OpenFontIndexDPI, "TTF_OpenFontIndexDPI") ||
-            !SdlLibrary::Find(ttf, l.ttf.SetFontSizeDPI, "TTF_SetFontSizeDPI")) {
+        find(SDL_LIBRARY_FIND(ttf, l.ttf.Init, TTF_Init));
+        find(SDL_LIBRARY_FIND(ttf, l.ttf.Quit, TTF_Quit));
+        find(SDL_LIBRARY_FIND(ttf, l.ttf.OpenFontIndex, TTF_OpenFontIndex));
+        if (!SDL_LIBRARY_FIND(ttf, l.ttf.OpenFontIndexDPI, TTF_OpenFontIndexDPI) ||
+            !SDL_LIBRARY_FIND(ttf, l.ttf.SetFontSizeDPI, TTF_SetFontSizeDPI)) {
             l.ttf.OpenFontIndexDPI = nullptr;
             l.ttf.SetFontSizeDPI = nullptr;
         }
-        find(ttf, l.ttf.CloseFont, "TTF_CloseFont");
-        find(ttf, l.ttf.SetFontStyle, "TTF_SetFontStyle");
-        find(ttf, l.ttf.GlyphIsProvided32, "TTF_GlyphIsProvided32");
-        find(ttf, l.ttf.SizeUTF8, "TTF_SizeUTF8");
-        find(ttf, l.ttf.FontLineSkip, "TTF_FontLineSkip");
-        find(ttf, l.ttf.FontAscent, "TTF_FontAscent");
-        find(ttf, l.ttf.FontHeight, "TTF_FontHeight");
-        find(ttf, l.ttf.RenderUTF8_Blended, "TTF_RenderUTF8_Blended");
-        find(fontconfig, l.fc.Init, "FcInit");
-        find(fontconfig, l.fc.NameParse, "FcNameParse");
-        find(fontconfig, l.fc.PatternAddInteger, "FcPatternAddInteger");
-        find(fontconfig, l.fc.ConfigSubstitute, "FcConfigSubstitute");
-        find(fontconfig, l.fc.DefaultSubstitute, "FcDefaultSubstitute");
-        find(fontconfig, l.fc.FontMatch, "FcFontMatch");
-        find(fontconfig, l.fc.PatternDestroy, "FcPatternDestroy");
-        find(fontconfig, l.fc.PatternGetCharSet, "FcPatternGetCharSet");
-        find(fontconfig, l.fc.CharSetHasChar, "FcCharSetHasChar");
-        find(fontconfig, l.fc.PatternGetBool, "FcPatternGetBool");
-        find(fontconfig, l.fc.PatternGetString, "FcPatternGetString");
-        find(fontconfig, l.fc.PatternGetInteger, "FcPatternGetInteger");
+        find(SDL_LIBRARY_FIND(ttf, l.ttf.CloseFont, TTF_CloseFont));
+        find(SDL_LIBRARY_FIND(ttf, l.ttf.SetFontStyle, TTF_SetFontStyle));
+        find(SDL_LIBRARY_FIND(ttf, l.ttf.GlyphIsProvided32, TTF_GlyphIsProvided32));
+        find(SDL_LIBRARY_FIND(ttf, l.ttf.SizeUTF8, TTF_SizeUTF8));
+        find(SDL_LIBRARY_FIND(ttf, l.ttf.FontLineSkip, TTF_FontLineSkip));
+        find(SDL_LIBRARY_FIND(ttf, l.ttf.FontAscent, TTF_FontAscent));
+        find(SDL_LIBRARY_FIND(ttf, l.ttf.FontHeight, TTF_FontHeight));
+        find(SDL_LIBRARY_FIND(ttf, l.ttf.RenderUTF8_Blended, TTF_RenderUTF8_Blended));
         return l;
     }
 };
 
-struct FontFile {
-    std::string path;
-    int index = 0;
-    bool synthesizeBold = false;
-};
-
-struct Face {
-    FontFile regular;
-    FontFile bold;
-};
-
-// FcFontMatch always answers with some font, so a candidate only counts when the answer really
-// has the probe glyph; otherwise "not installed" would quietly become DejaVu drawing boxes.
-struct WantedFace {
-    const char* role;
-    std::vector<const char*> patterns;
-    char32_t probe;
-    bool expected;  // setup.sh installs it, so missing it is an error; else only a debug line
-};
-
-const std::vector<WantedFace>& WantedFaces() {
-    static const std::vector<WantedFace> wanted = {
-        {"Latin", {"DejaVu Sans", "sans-serif"}, U'A', true},
-        {"Korean", {"NanumGothic", "Nanum", "Noto Sans CJK KR", ":lang=ko"}, U'\uAC00', true},
-        {"Japanese", {"Noto Sans CJK JP", ":lang=ja"}, U'\u3042', false},
-    };
-    return wanted;
-}
-
-std::optional<FontFile> MatchFile(const FontLibraries& lib, const char* pattern, bool bold,
-                                  char32_t probe) {
-    FcPattern* query = lib.fc.NameParse(reinterpret_cast<const FcChar8*>(pattern));
-    if (query == nullptr)
-        return std::nullopt;
-    lib.fc.PatternAddInteger(query, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    lib.fc.ConfigSubstitute(nullptr, query, FcMatchPattern);
-    lib.fc.DefaultSubstitute(query);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = lib.fc.FontMatch(nullptr, query, &result);
-    lib.fc.PatternDestroy(query);
-    if (match == nullptr)
-        return std::nullopt;
-
-    std::optional<FontFile> found;
-    FcCharSet* charset = nullptr;
-    FcChar8* file = nullptr;
-    FcBool scalable = FcFalse;
-    if (lib.fc.PatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch &&
-        lib.fc.CharSetHasChar(charset, probe) &&
-        lib.fc.PatternGetBool(match, FC_SCALABLE, 0, &scalable) == FcResultMatch && scalable &&
-        lib.fc.PatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-        int index = 0;
-        int weight = FC_WEIGHT_REGULAR;
-        lib.fc.PatternGetInteger(match, FC_INDEX, 0, &index);
-        lib.fc.PatternGetInteger(match, FC_WEIGHT, 0, &weight);
-        found = FontFile{reinterpret_cast<const char*>(file), index,
-                         bold && weight < FC_WEIGHT_DEMIBOLD};
-    }
-    lib.fc.PatternDestroy(match);
-    return found;
-}
-
-// What the lookup found, and what it has to say; the messages are logged by the thread that
-// takes the result, so the log never hears from the worker.
-struct FoundFaces {
-    std::vector<Face> faces;
-    std::vector<std::pair<LogLevel, std::string>> messages;
-};
-
-// Only fontconfig, which is safe to call from another thread; SDL_ttf is loaded here but used
-// only by the thread that takes the result.
-FoundFaces FindFaces() {
-    FoundFaces found;
-    const FontLibraries& lib = FontLibraries::Get();
+// Runs the lookup where SDL2_ttf has been loaded, as the faces are no use without it.
+FoundFaces FindFaces(const FaceLookup& lookup) {
+    const FontLibrary& lib = FontLibrary::Get();
     if (!lib.error.empty()) {
-        found.messages.emplace_back(LogLevel::Error,
-                                    "SdlFonts: cannot load the font libraries (" + lib.error +
-                                        "); text keeps its estimated size and is not drawn");
-        return found;
+        FoundFaces none;
+        none.messages.emplace_back(LogLevel::Error,
+                                   "SdlFonts: cannot load SDL2_ttf (" + lib.error +
+                                       "); text keeps its estimated size and is not drawn");
+        return none;
     }
-    if (!lib.fc.Init()) {
-        found.messages.emplace_back(LogLevel::Error,
-                                    "SdlFonts: fontconfig does not start; no fonts");
-        return found;
-    }
-    for (const WantedFace& wanted : WantedFaces()) {
-        std::optional<Face> face;
-        for (const char* pattern : wanted.patterns) {
-            auto regular = MatchFile(lib, pattern, false, wanted.probe);
-            if (!regular)
-                continue;
-            auto bold = MatchFile(lib, pattern, true, wanted.probe);
-            if (!bold)
-                bold = FontFile{regular->path, regular->index, true};
-            face = Face{*regular, *bold};
-            break;
-        }
-        const bool duplicate =
-            face && std::any_of(found.faces.begin(), found.faces.end(), [&](const Face& f) {
-                return f.regular.path == face->regular.path;
-            });
-        if (!face) {
-            // The game's texts need no Japanese face, so a player is not told about it.
-            found.messages.emplace_back(wanted.expected ? LogLevel::Error : LogLevel::Debug,
-                                        std::string("SdlFonts: no ") + wanted.role +
-                                            " face installed; its letters show as boxes");
-        } else if (!duplicate) {
-            found.faces.push_back(*face);
-        }
-    }
-    if (found.faces.empty()) {
-        found.messages.emplace_back(
-            LogLevel::Error,
-            "SdlFonts: no font found (scripts/setup.sh installs fonts-dejavu-core and "
-            "fonts-nanum); text keeps its estimated size and is not drawn");
-    }
-    return found;
+    return lookup();
 }
 
 bool IsCjk(char32_t c) {
@@ -334,11 +193,11 @@ struct SdlFonts::Impl {
         int ascent = 0;
     };
 
-    std::vector<Face> faces;
+    std::vector<FontFace> faces;
     // The lookup, until its result has been taken; going, it waits for a lookup still running.
     std::future<FoundFaces> lookup;
     // Set, and SDL_ttf started, once the lookup has found faces.
-    const FontLibraries* lib = nullptr;
+    const FontLibrary* lib = nullptr;
     // An open font and the cut it is set to.
     struct OpenFont {
         TTF_Font* font = nullptr;
@@ -356,14 +215,14 @@ struct SdlFonts::Impl {
     std::string key;
 
     // Waits for the lookup the first time; every use of the faces goes through here.
-    const std::vector<Face>& Faces() {
+    const std::vector<FontFace>& Faces() {
         if (lookup.valid()) {
             FoundFaces found = lookup.get();
             for (const auto& [level, message] : found.messages)
                 Log::Write(level, message);
             faces = std::move(found.faces);
             if (!faces.empty()) {
-                const FontLibraries& libraries = FontLibraries::Get();
+                const FontLibrary& libraries = FontLibrary::Get();
                 if (libraries.ttf.Init() == 0) {
                     lib = &libraries;
                 } else {
@@ -558,11 +417,28 @@ struct SdlFonts::Impl {
     }
 };
 
-SdlFonts::SdlFonts() : impl(std::make_unique<Impl>()) {
+SdlFonts::SdlFonts() : SdlFonts(PlatformFaces()) {}
+
+SdlFonts::SdlFonts(FaceLookup lookup) : impl(std::make_unique<Impl>()) {
     // Loading the libraries and parsing fontconfig's configuration take longer than a frame; a
     // window can open and show its first frame meanwhile. Where no thread can be started, the
-    // first call that needs the faces looks them up itself.
-    impl->lookup = std::async(std::launch::async | std::launch::deferred, FindFaces);
+    // first call that needs the faces looks them up itself; the web build has no threads at all
+    // (one it asked for would never run, and waiting for it would hang the page).
+#ifdef __EMSCRIPTEN__
+    constexpr auto policy = std::launch::deferred;
+#else
+    constexpr auto policy = std::launch::async | std::launch::deferred;
+#endif
+    impl->lookup = std::async(policy, [lookup = std::move(lookup)] { return FindFaces(lookup); });
+}
+
+FaceLookup SdlFonts::PlatformFaces() {
+#ifdef __EMSCRIPTEN__
+    // The browser has no fonts of the system to offer the canvas; the build bundles its own.
+    return [] { return BundledFaces::Find(AssetStore::Root() / BundledFaces::FOLDER); };
+#else
+    return FontconfigFaces::Find;
+#endif
 }
 
 SdlFonts::~SdlFonts() {

@@ -350,6 +350,12 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
                     ToggleFullscreen();
                 return;
             }
+            // The desktop's quit key, the same as closing the window.
+            if (event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL) != 0) {
+                if (event.type == SDL_KEYDOWN)
+                    engineInstance->RequestQuit();
+                return;
+            }
             break;
         default:
             break;
@@ -414,7 +420,7 @@ void SdlHost::Step(int frames) {
             engineInstance->clock.Skip(idle);
             seconds -= idle;
         }
-        recorder->Clear(Color::Black());
+        recorder->Clear(engineInstance->clearColor);
         engineInstance->Frame(seconds, *recorder);
         // A renderer that does not wait for the display (or a display that does not make it
         // wait, such as a virtual one) would otherwise spin through frames nobody can see.
@@ -426,7 +432,7 @@ void SdlHost::Step(int frames) {
 }
 
 std::shared_ptr<Texture> SdlHost::Screenshot() const {
-    renderer->Clear(Color::Black());
+    renderer->Clear(engineInstance->clearColor);
     engineInstance->Draw(*renderer);
     auto pixels = renderer->ReadPixels();
     renderer->Present();

@@ -18,7 +18,8 @@
 // (Engine::Pause(true)) until it is restored; losing the focus cancels the pointers and keys
 // held; a new size becomes Engine::screenSize (at most Texture::MAX_SIZE a side, as every size
 // that enters), and the canvases re-fit in the next frame. F11 switches between the window and
-// the whole display, from the keyboard as from Key(); the game never sees that key.
+// the whole display, from the keyboard as from Key(); Ctrl+Q from the keyboard quits as closing
+// the window does; the game never sees those keys.
 //
 // The window asks for high-density drawing: Engine::screenSize, screenshots, Size() and
 // Resize() are in drawable pixels, and pointer positions are scaled from window coordinates to

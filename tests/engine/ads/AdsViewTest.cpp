@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/ads/AdOverlay.h"
 #include "engine/ads/Ads.h"
-#include "engine/ads/HouseAd.h"
+#include "engine/ads/IHouseAds.h"
 #include "engine/backend/headless/HeadlessHost.h"
 #include "engine/device/Device.h"
 #include "engine/device/RecordingDeviceServices.h"
@@ -31,6 +31,36 @@ using engine::Rect;
 using engine::Vector2;
 using engine::Vector2Int;
 
+// Two ads and the overlay's words, in a language that a test can switch.
+class FakeHouseAds : public engine::IHouseAds {
+public:
+    int Version() const override { return korean ? 1 : 0; }
+    size_t Count() const override { return 2; }
+    engine::HouseAd Ad(size_t index) const override {
+        engine::HouseAd ad;
+        ad.headline = (korean ? "광고 " : "Ad ") + std::to_string(index);
+        ad.body = "Copy " + std::to_string(index);
+        ad.picture = index == 0 ? picture : nullptr;
+        ad.panel =
+            index == 0 ? engine::Color(0.6f, 0.2f, 0.1f, 1) : engine::Color(0, 0.3f, 0.4f, 1);
+        return ad;
+    }
+    std::string Tag() const override { return korean ? "광고" : "Ad"; }
+    std::string Brand() const override { return "Palomir"; }
+    std::string Close() const override { return korean ? "닫기" : "Close"; }
+    std::string CloseIn(int seconds) const override {
+        return korean ? std::to_string(seconds) + "초 후 닫기"
+                      : "Close in " + std::to_string(seconds);
+    }
+    std::string RewardIn(int seconds) const override {
+        return "Reward in " + std::to_string(seconds);
+    }
+    std::string RewardEarned() const override { return "Reward earned"; }
+
+    bool korean = false;
+    std::shared_ptr<engine::Sprite> picture = engine::Sprite::Create(engine::Texture::Create(4, 4));
+};
+
 // The ads over a white game screen that counts the taps it gets. Frames of a quarter second keep
 // the real time exact, so countdowns end on a known frame.
 class AdsViewTest : public ::testing::Test {
@@ -50,6 +80,7 @@ protected:
         Ads::RewardedCompleted.Add(
             [this](engine::AdNetwork, const std::string&) { heard.push_back("rewarded"); });
         Ads::Initialize();
+        Ads::SetHouseAds(houseAds);
         view = AdsView::Installed();
     }
 
@@ -68,6 +99,7 @@ protected:
 
     testing_support::TempDataFolder prefs;
     engine::HeadlessHost host{{.size = {576, 1024}, .frameSeconds = 0.25, .dataFolder = {}}};
+    std::shared_ptr<FakeHouseAds> houseAds = std::make_shared<FakeHouseAds>();
     AdsView* view = nullptr;
     int gameTaps = 0;
     std::vector<std::string> heard;
@@ -115,16 +147,85 @@ TEST_F(AdsViewTest, TheBannerIsDrawnAcrossTheBottomOfTheSafeArea) {
     }
 }
 
-TEST_F(AdsViewTest, TheBannerShowsAHouseAdWithItsHeadline) {
+TEST_F(AdsViewTest, TheBannerShowsTheGamesHouseAdAndFollowsItsLanguage) {
     Ads::ShowBanner();
     host.Step();
-    const engine::Color panel = view->banner()->GetComponent<engine::Image>()->color;
-    const std::string headline =
-        view->banner()->FindInChildren("Headline")->GetComponent<engine::Text>()->text;
-    bool found = false;
-    for (const engine::HouseAd& ad : engine::HouseAd::All())
-        found = found || (ad.headline == headline && ad.panel == panel);
-    EXPECT_TRUE(found) << headline;
+    auto text = [&](const char* path) {
+        return view->banner()->FindInChildren(path)->GetComponent<engine::Text>()->text;
+    };
+    const std::string headline = text("Headline");
+    ASSERT_TRUE(headline == "Ad 0" || headline == "Ad 1") << headline;
+    const engine::HouseAd ad = houseAds->Ad(headline == "Ad 0" ? 0 : 1);
+    EXPECT_EQ(view->banner()->GetComponent<engine::Image>()->color, ad.panel);
+    EXPECT_EQ(text("Label"), "Ad");
+    engine::GameObject* picture = view->banner()->FindInChildren("Picture");
+    EXPECT_EQ(picture->activeSelf(), ad.picture != nullptr);
+    EXPECT_EQ(picture->GetComponent<engine::Image>()->sprite, ad.picture);
+
+    houseAds->korean = true;
+    host.Step();
+    EXPECT_EQ(text("Headline"), "광고 " + headline.substr(3));
+    EXPECT_EQ(text("Label"), "광고");
+}
+
+TEST_F(AdsViewTest, TheOverlaysCardShowsTheAdsPictureAndWordsAndFollowsItsLanguage) {
+    host.Wait(1);
+    // The banner took the first ad; the overlays take the ones after, in turn.
+    for (size_t shown = 0; shown < 2; ++shown) {
+        Ads::ShowRewardedVideo();
+        host.Step();
+        const bool first = Overlay().headline().text == "Ad 0";
+        const engine::HouseAd ad = houseAds->Ad(first ? 0 : 1);
+        EXPECT_EQ(Overlay().headline().text, ad.headline);
+        EXPECT_EQ(Overlay().body().text, ad.body);
+        EXPECT_EQ(Overlay().picture().sprite, ad.picture);
+        EXPECT_EQ(Overlay().picture().gameObject()->activeSelf(), ad.picture != nullptr);
+        TapAt(Centre(CloseButton()));
+        host.Wait(1);
+    }
+    Ads::ShowInterstitial();
+    host.Step();
+    EXPECT_EQ(Overlay().countdownLabel().text, "Close in 5");
+    houseAds->korean = true;
+    host.Step();
+    EXPECT_EQ(Overlay().countdownLabel().text, "5초 후 닫기");
+    EXPECT_EQ(Overlay().headline().text.rfind("광고 ", 0), 0u) << Overlay().headline().text;
+}
+
+TEST_F(AdsViewTest, WithoutTheGamesHouseAdsThePanelsShowNoWords) {
+    Ads::SetHouseAds(nullptr);
+    Ads::ShowBanner();
+    host.Wait(1);
+    Ads::ShowInterstitial();
+    host.Wait(6);
+    EXPECT_EQ(view->banner()->FindInChildren("Headline")->GetComponent<engine::Text>()->text, "");
+    EXPECT_EQ(Overlay().headline().text, "");
+    EXPECT_EQ(Overlay().countdownLabel().text, "");
+    // It still closes.
+    TapAt(Centre(CloseButton()));
+    EXPECT_EQ(std::vector<std::string>{"interstitial"}, heard);
+}
+
+TEST_F(AdsViewTest, TheBackKeyClosesAnOverlayOnlyOnceItsCloseButtonShows) {
+    EXPECT_FALSE(Ads::BackKey()) << "no overlay: the key is the game's";
+    host.Wait(1);
+    Ads::ShowInterstitial();
+    host.Step();
+    EXPECT_TRUE(Ads::BackKey()) << "taken, so nothing beneath reacts";
+    EXPECT_TRUE(Overlay().IsOpen()) << "not before the close button shows";
+    host.Wait(5);
+    ASSERT_TRUE(CloseButton()->activeSelf());
+    EXPECT_TRUE(Ads::BackKey());
+    EXPECT_FALSE(Overlay().IsOpen());
+    EXPECT_EQ(std::vector<std::string>{"interstitial"}, heard);
+
+    // A rewarded video's close button is there from the start; closed early, it earns nothing.
+    host.Wait(1);
+    Ads::ShowRewardedVideo();
+    host.Step();
+    EXPECT_TRUE(Ads::BackKey());
+    EXPECT_FALSE(Overlay().IsOpen());
+    EXPECT_EQ(std::vector<std::string>{"interstitial"}, heard);
 }
 
 TEST_F(AdsViewTest, TapsOnTheBannerStopThere) {

@@ -176,14 +176,14 @@ TEST_F(DriverTest, TapSaysWhatCoversTheObject) {
 TEST_F(DriverTest, TapRefusesWhatCannotBeTapped) {
     Object("Canvas/Title")->SetActive(false);
     Object("Canvas/Picture")->transform().anchoredPosition = {0, 5000};
-    // A button that grows in from nothing cannot be seen, nor tapped, at its start.
-    Object("Canvas/Button")->transform().localScale = {0, 0, 0};
+    // A button that grows in from nothing cannot be seen, nor tapped, near its start.
+    Object("Canvas/Button")->transform().localScale = {0.001f, 0.001f, 1};
     const struct {
         const char* command;
         const char* error;
     } cases[] = {{"tap Canvas/Title", "not active"},
                  {"tap Canvas/Picture", "off the screen"},
-                 {"tap Canvas/Button", "no area"},
+                 {"tap Canvas/Button", "less than a pixel"},
                  {"tap Canvas/Nothing", "no object"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);

@@ -211,6 +211,23 @@ TEST_F(DrawingTest, BestFitFindsTheLargestSizeThatFits) {
     }
 }
 
+TEST_F(DrawingTest, WhatIsScaledToNothingDrawsNothing) {
+    GameObject* button = MakeImage("button", nullptr, {0, 0, 100, 40});
+    auto* label = MakeRect("label", button, {0, 0, 100, 40})->AddComponent<engine::Text>();
+    label->text = "Next";
+    label->fontSize = 20;
+    const struct {
+        float scale;
+        size_t calls;
+    } cases[] = {{1, 2}, {0.5f, 2}, {0.02f, 1}, {0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        button->transform().localScale = {c.scale, c.scale, 1};
+        // Below a pixel the text goes; the image goes with its area.
+        EXPECT_EQ(c.calls, Draw().size());
+    }
+}
+
 TEST_F(DrawingTest, FadesAndColourTweensMoveTheDrawnColour) {
     auto* image = MakeImage("picture", nullptr, {0, 0, 10, 10})->GetComponent<Image>();
     auto* group = image->gameObject()->AddComponent<engine::CanvasGroup>();

@@ -1,66 +1,98 @@
-// Walks every menu screen of this part and its popups in the light and the dark look and in
-// English and Korean, at the reference size and at a phone's 540 x 960. With $PALOMIR_SHOTS set
-// it leaves a picture of each there for a person to look at.
+// Walks every menu screen and popup in the light and the dark look, in English and Korean and on
+// every background, at the reference size, a phone's 540 x 960 and a landscape window, and
+// measures that every label and icon on each can be read. With $PALOMIR_SHOTS set it leaves a
+// picture of each there for a person to look at.
 #include <gtest/gtest.h>
 
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/device/ToastView.h"
 #include "framework/darkmode/DarkMode.h"
 #include "framework/localization/LocalizationMgr.h"
+#include "framework/storage/PlayerPrefsDatas.h"
+#include "game/app/SaveMgr.h"
+#include "game/options/OptionPopup.h"
 #include "nonogram/NonogramProgressSaveController.h"
 #include "tests/game/menu/MenuFixture.h"
+#include "tests/game/support/ContrastCheck.h"
 
 namespace Quillfen::Palomir::menu_test {
 
 namespace {
 
 using Language = Localization::LocalizationMgr::Language;
+// The look, the language and the background picture.
 using Look = std::tuple<bool, Language, int>;
 
+// Each background is seen at two of the three shapes: the reference, a phone and a landscape
+// window.
+engine::Vector2Int ShapeOf(const Look& look) {
+    const engine::Vector2Int shapes[] = {{576, 1024}, {540, 960}, {1024, 576}};
+    return shapes[(std::get<2>(look) + (std::get<1>(look) == Language::Korean ? 1 : 0)) % 3];
+}
+
 std::string LookName(const Look& look) {
+    const engine::Vector2Int shape = ShapeOf(look);
     return std::string(std::get<0>(look) ? "Dark" : "Light") +
-           (std::get<1>(look) == Language::Korean ? "Korean" : "English") +
-           std::to_string(std::get<2>(look));
+           (std::get<1>(look) == Language::Korean ? "Korean" : "English") + "Background" +
+           std::to_string(std::get<2>(look)) + "_" + std::to_string(shape.x) + "x" +
+           std::to_string(shape.y);
 }
 
 class MenuScreenshotsTest : public MenuFixture, public ::testing::WithParamInterface<Look> {
 protected:
     MenuScreenshotsTest() {
-        const auto [dark, language, width] = GetParam();
+        const auto [dark, language, background] = GetParam();
         Localization::LocalizationMgr::Instance()->ChangeLanguage(language);
-        if (width != 576) {
-            size = {width, width * 16 / 9};
-        }
+        size = ShapeOf(GetParam());
         Restart();
+        SaveMgr::Instance().SetBackground(background);
+        // Stored as the player's choice, so that the options popup keeps it when it opens.
+        PlayerPrefsDatas::SetIntData(OptionPopup::DARK_MODE_KEY, dark ? 1 : 0);
         DarkMode::SetUseDarkMode(dark);
     }
+    // The picture, and every label and icon on it readable.
+    void Look(const std::string& name) {
+        Shot(name);
+        screen_check::ExpectReadable(host->engine(), host->renderer(), name);
+    }
     std::string Name(const std::string& what) const {
-        const auto [dark, language, width] = GetParam();
+        const auto [dark, language, background] = GetParam();
         return "menu_" + what + (dark ? "_dark" : "_light") +
-               (language == Language::Korean ? "_ko" : "_en") + "_" + std::to_string(width);
+               (language == Language::Korean ? "_ko" : "_en") + "_bg" + std::to_string(background) +
+               "_" + std::to_string(size.x) + "x" + std::to_string(size.y);
     }
 };
 
 TEST_P(MenuScreenshotsTest, EveryScreenAndPopup) {
     Wait(0.3);
-    Shot(Name("0title"));
+    Look(Name("0title"));
     Settle();
     EXPECT_TRUE(Shown("Screens/Main"));
-    Shot(Name("1lobby"));
+    Look(Name("1lobby"));
+    Tap("Screens/MenuButtons/OptionButton");
+    Settle();
+    Look(Name("1option"));
+    Tap("Popups/Option/Panel/KeysButton");
+    Settle();
+    Look(Name("1keys"));
+    Back();
+    Back();
+    Settle();
     Back();
     Settle();
     EXPECT_TRUE(Shown("Popups/Exit"));
-    Shot(Name("2exit"));
+    Look(Name("2exit"));
     // Its review button thanks the player in a toast over everything.
     Tap("Popups/Exit/Panel/ReviewButton");
     Wait(0.5);
     const auto toasts = host->engine().FindObjectsOfType<engine::ToastView>();
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_TRUE(toasts.front()->gameObject()->GetChild(0)->activeSelf()) << "the toast is shown";
-    Shot(Name("2exit_toast"));
+    Look(Name("2exit_toast"));
     Back();
     Tap("Screens/Main/NormalLogicHallButton");
     Settle();
-    Shot(Name("3normalhall"));
+    Look(Name("3normalhall"));
 
     for (int i : {0, 1, 4, 9})
         Mgr().SetCompleteStage(FloorKeys(0)[i]);
@@ -70,30 +102,43 @@ TEST_P(MenuScreenshotsTest, EveryScreenAndPopup) {
     Tap("Screens/NormalLogicHall/1HallButton");
     Settle();
     EXPECT_TRUE(Shown("Screens/NormalStageSelect"));
-    Shot(Name("4select"));
+    Look(Name("4select"));
     Tap("Screens/NormalStageSelect/Pages/Content/Page0/StageButton1");
     Settle();
     EXPECT_TRUE(Shown("Popups/MapView"));
-    Shot(Name("5mapview"));
+    Look(Name("5mapview"));
     Back();
+    Settle();
+    Tap("Screens/MenuButtons/BackgroundButton");
+    Settle();
+    Look(Name("5backgrounds"));
+    Back();
+    Settle();
     Back();
     Settle();
     Back();
     Settle();
     Tap("Screens/Main/MasterPieceHallButton");
     Settle();
-    Shot(Name("6masterpiecehall"));
+    Look(Name("6masterpiecehall"));
+    Tap("Screens/MasterpieceLogicHall/LookAllButton");
+    Settle();
+    Look(Name("6lookall"));
+    Back();
+    Settle();
     Tap("Screens/MasterpieceLogicHall/Big1HallButton");
     Settle();
     EXPECT_TRUE(Shown("Screens/BigStageSelect/Title"));
-    Shot(Name("7masterpiecefloor"));
+    Look(Name("7masterpiecefloor"));
+    Tap("Screens/BigStageSelect/MapsButton");
+    Settle();
+    Look(Name("7masterpiecelist"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, MenuScreenshotsTest,
-                         ::testing::Values(std::make_tuple(false, Language::English, 576),
-                                           std::make_tuple(true, Language::English, 576),
-                                           std::make_tuple(false, Language::Korean, 576),
-                                           std::make_tuple(true, Language::Korean, 540)),
+                         ::testing::Combine(::testing::Bool(),
+                                            ::testing::Values(Language::English, Language::Korean),
+                                            ::testing::Values(0, 1, 2)),
                          [](const auto& info) { return LookName(info.param); });
 
 }  // namespace

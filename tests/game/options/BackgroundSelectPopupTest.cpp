@@ -9,6 +9,7 @@
 #include "engine/AssetStore.h"
 #include "engine/Files.h"
 #include "engine/ui/Image.h"
+#include "framework/darkmode/DarkMode.h"
 #include "framework/storage/EncryptUtils.h"
 #include "game/app/SaveMgr.h"
 #include "game/ui/Theme.h"
@@ -77,6 +78,7 @@ TEST_F(BackgroundSelectPopupTest, TheStageListsBackgroundButtonOpensTheChoice) {
     host->Wait(1);
     Tap("Screens/MenuButtons/BackgroundButton");
     ASSERT_NE(Find("Popups/BackgroundSelect"), nullptr);
+    host->Wait(1);
     Tap("Popups/BackgroundSelect/Panel/BackgroundButton2");
     EXPECT_EQ(Shown("Background/Picture"), Asset("Background/2"));
     EXPECT_EQ(SavedOnDisk(), 2);
@@ -109,6 +111,37 @@ TEST_F(BackgroundSelectPopupTest, AHiddenBackgroundTakesTheChoiceWhenShownAgain)
     background->SetActive(true);
     EXPECT_EQ(Shown("Background/Picture"), Asset("Background/1"));
     EXPECT_EQ(Shown("Background/Bottom"), Asset("Background/Bottom/0"));
+}
+
+TEST_F(BackgroundSelectPopupTest, TheDarkModeShowsEveryPictureInItsDarkColours) {
+    Open("BackgroundSelect");
+    Tap("Popups/BackgroundSelect/Panel/BackgroundButton2");
+    const auto mean = [](const engine::Texture* texture) {
+        double r = 0, g = 0, b = 0;
+        for (engine::Color32 p : texture->Pixels32())
+            r += p.r, g += p.g, b += p.b;
+        const double n = 255.0 * static_cast<double>(texture->Pixels32().size());
+        return engine::Color{static_cast<float>(r / n), static_cast<float>(g / n),
+                             static_cast<float>(b / n), 1};
+    };
+    for (bool dark : {true, false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        DarkMode::SetUseDarkMode(dark);
+        const std::string look = dark ? "Background/Dark/" : "Background/";
+        EXPECT_EQ(Shown("Background/Picture"), Asset(look + "2"));
+        EXPECT_EQ(Shown("Background/Bottom"), Asset(look + "Bottom/1"));
+        for (int i = 0; i < 3; ++i) {
+            const std::string thumbnail =
+                "Popups/BackgroundSelect/Panel/BackgroundButton" + std::to_string(i) + "/Picture";
+            EXPECT_EQ(Shown(thumbnail), Asset(look + std::to_string(i))) << i;
+        }
+        // Whatever a host shows around the game continues the picture.
+        const engine::Color clear = host->engine().clearColor;
+        const engine::Color expected = mean(Asset(look + "2"));
+        EXPECT_NEAR(clear.r, expected.r, 1e-4f);
+        EXPECT_NEAR(clear.g, expected.g, 1e-4f);
+        EXPECT_NEAR(clear.b, expected.b, 1e-4f);
+    }
 }
 
 TEST_F(BackgroundSelectPopupTest, ASavedChoiceWithoutPicturesShowsThePlainGround) {
@@ -153,6 +186,7 @@ TEST_F(BackgroundSelectPopupTest, PicturesKeepTheirProportionsOnEveryScreen) {
         for (const char* path : {"Background/Picture", "Background/Bottom"}) {
             SCOPED_TRACE(path);
             auto* image = Find(path)->GetComponent<engine::Image>();
+            ASSERT_NE(image->sprite, nullptr) << "no picture: are the assets built?";
             const engine::Vector2 texels = image->sprite->NativeSize();
             const engine::Vector2 tile = image->tileSize * image->transform().lossyScale().x;
             EXPECT_EQ(engine::Image::Type::Tiled, image->type);

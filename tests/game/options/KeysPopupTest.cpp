@@ -78,16 +78,23 @@ const std::vector<LineCase>& Lines() {
         {"Back", "Esc", "Pause or close", "일시 정지, 창 닫기"},
         {"FullScreen", "F11", "Full screen", "전체 화면"},
         {"Language", "1 / 2", "English / 한국어", "English / 한국어"},
+        {"Focus", "Tab / LeftArrow RightArrow DownArrow UpArrow", "Move between buttons",
+         "버튼 사이 이동"},
+        {"Press", "Enter / Space", "Press the button", "버튼 누르기"},
+        {"Quit", "Ctrl + Q", "Quit", "게임 종료"},
         {"OtherMark", "", "Use the other mark", "다른 표시로 칠하기"},
+        {"Clear", "", "Erase on the way", "지나는 칸의 표시 지우기"},
     };
     return lines;
 }
 
 class KeysPopupTest : public OptionsFixture {
 protected:
+    // Until the list has grown to its full size.
     void OpenKeys() {
         Open("Option");
         Tap(std::string(OPTION) + "KeysButton");
+        host->Wait(1);
     }
     void Press(engine::KeyCode key) {
         host->Key(key, true);
@@ -146,13 +153,14 @@ TEST_F(KeysPopupTest, EveryLineShowsItsKeysAndItsTextInKoreanAndInEnglish) {
         bool korean;
         const char* title;
         const char* drag;
+        const char* clear;
         const char* close;
     };
     const LanguageCase languages[] = {
         {PlayKeys::KOREAN.key, Language::Korean, true, "키보드와 마우스", "오른쪽 버튼 드래그",
-         "닫기"},
+         "표시에서 드래그", "닫기"},
         {PlayKeys::ENGLISH.key, Language::English, false, "Keyboard and Mouse", "Right-button drag",
-         "Close"},
+         "Drag from a mark", "Close"},
     };
     for (const LanguageCase& language : languages) {
         SCOPED_TRACE(language.title);
@@ -163,6 +171,7 @@ TEST_F(KeysPopupTest, EveryLineShowsItsKeysAndItsTextInKoreanAndInEnglish) {
         EXPECT_EQ(TextAt(std::string(KEYS) + "Title"), language.title);
         EXPECT_EQ(TextAt(std::string(KEYS) + "CloseButton/Label"), language.close);
         EXPECT_EQ(TextAt(std::string(LIST) + "OtherMark/Keys/RightDrag/Label"), language.drag);
+        EXPECT_EQ(TextAt(std::string(LIST) + "Clear/Keys/ClearDrag/Label"), language.clear);
         EXPECT_NE(TextAt(std::string(KEYS) + "Note"), "");
         for (const LineCase& line : Lines()) {
             SCOPED_TRACE(line.line);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Files.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/ads/Ads.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -121,27 +122,29 @@ TEST_F(PlayFlow, NextOnTheCompletionScreenPlaysTheFloorsNextUnsolvedStage) {
 TEST_F(PlayFlow, ListFromThePauseKeepsTheBoardAndTheNextVisitResumesIt) {
     PlayStage(FirstStage());
     Drag({0, 0}, {0, 0});
-    const auto board = Game()->logicChecker->cellStates;
+    const auto board = Game()->logicChecker->GetCellStates();
     Tap("Play/PauseButton");
     ASSERT_TRUE(Showing("Pause"));
+    Settle();
     Tap("Pause/Panel/ListButton");
     Frames();
     EXPECT_EQ(SceneName(), "Main");
     EXPECT_TRUE(FileHasProgress(FirstStage()));
 
     PlayStage(FirstStage());
-    EXPECT_EQ(Game()->logicChecker->cellStates, board);
+    EXPECT_EQ(Game()->logicChecker->GetCellStates(), board);
 }
 
 TEST_F(PlayFlow, ReplayFromThePauseDiscardsTheBoard) {
     PlayStage(FirstStage());
     Drag({0, 0}, {0, 0});
     Tap("Play/PauseButton");
+    Settle();
     Tap("Pause/Panel/ReplayButton");
     Frames(2);
     EXPECT_EQ(SceneName(), "Play");
     EXPECT_FALSE(FileHasProgress(FirstStage()));
-    for (const auto& row : Game()->logicChecker->cellStates) {
+    for (const auto& row : Game()->logicChecker->GetCellStates()) {
         for (Nonogram::CellState cell : row)
             EXPECT_NE(cell, Nonogram::CellState::Color);
     }
@@ -201,42 +204,62 @@ TEST_F(PlayFlow, TheBackKeyPausesResumesAndDoesNothingOnTheCompletionScreen) {
     EXPECT_EQ(SceneName(), "Play");
 }
 
-TEST_F(PlayFlow, TheTutorialGoesFromItsFirstToItsLastPageAndGivesTheSettingsBack) {
+// A player who does what each page says, with the pad's O and X buttons and the board, sees
+// every page turn exactly when its instruction is done, and never before.
+TEST_F(PlayFlow, TheTutorialTurnsEachPageWhenItsInstructionIsDoneAndGivesTheSettingsBack) {
     Nonogram::NonogramSetting::LifeMode = true;
     Settle();
     Tap("MenuButtons/HelpButton");
     Frames(2);
     ASSERT_EQ(SceneName(), "Play");
     ASSERT_TRUE(Showing("HowTo"));
-    const engine::Rect panel = Find("HowTo/Panel")->transform().WorldRect();
-    EXPECT_LE(panel.y + panel.height, Game()->inputController->inputField->WorldRect().y)
-        << "the tutorial's panel leaves every row of the board in sight";
+    // The panel opens with its animation.
+    Settle();
     EXPECT_FALSE(Nonogram::NonogramSetting::LifeMode);
     EXPECT_FALSE(Nonogram::NonogramSetting::AutoCross);
     auto page = [&](int i) { return Showing("HowTo/Panel/Page" + std::to_string(i)); };
+    auto cell = [&](int x, int y) { return Game()->logicChecker->GetCellStates()[y][x]; };
+    using Nonogram::CellState;
     EXPECT_TRUE(page(0));
-    // Pages 0 to 2 turn at any release on the board, or by the next button.
+    // "Touch the board or press Next to go on": the touch turns the page and marks nothing.
     Drag({1, 0}, {1, 0});
     EXPECT_TRUE(page(1));
-    Tap("HowTo/Panel/NextButton");
+    EXPECT_EQ(cell(1, 0), CellState::None);
+    Drag({3, 3}, {3, 3});
     EXPECT_TRUE(page(2));
-    Tap("HowTo/Panel/NextButton");
+    EXPECT_EQ(cell(3, 3), CellState::None);
+    // "Choose O and touch the second row from the top to go on."
+    Tap("Play/PadButtons/O");
+    Drag({2, 3}, {2, 3});
     ASSERT_TRUE(page(3));
-    // Row 3 is a 5; the page waits for it.
+    EXPECT_EQ(cell(2, 3), CellState::Color);
+    // "Fill the whole row"; the rows around it are masked.
     Drag({1, 4}, {3, 4});
-    EXPECT_EQ(Game()->logicChecker->cellStates[4][2], Nonogram::CellState::None)
-        << "the masked rows take no marks";
+    EXPECT_EQ(cell(2, 4), CellState::None) << "the masked rows take no marks";
+    EXPECT_TRUE(page(3));
     Drag({0, 3}, {4, 3});
     ASSERT_TRUE(page(4));
-    // Column 1 is 3 1.
-    Drag({1, 2}, {1, 4});
+    // Column 1 is 3 1: three from the top, a gap, the last cell.
+    Drag({1, 4}, {1, 2});
+    EXPECT_TRUE(page(4));
+    Drag({1, 0}, {1, 0});
     ASSERT_TRUE(page(5));
     Drag({3, 2}, {3, 4});
     Drag({3, 0}, {3, 0});
     ASSERT_TRUE(page(6));
-    // Row 2 is a 3 over the two cells the columns filled.
+    // "Choose X and mark them, then choose O and fill the middle cell."
+    Tap("Play/PadButtons/X");
+    Drag({0, 2}, {0, 2});
+    Drag({4, 2}, {4, 2});
+    EXPECT_TRUE(page(6)) << "crossing the ends does not place the 3";
+    EXPECT_EQ(cell(0, 2), CellState::Cross);
+    EXPECT_EQ(cell(4, 2), CellState::Cross);
+    Tap("Play/PadButtons/O");
     Drag({2, 2}, {2, 2});
     ASSERT_TRUE(page(7));
+    EXPECT_EQ(Find("HowTo/Panel/NextButton/Label")->GetComponent<engine::Text>()->text,
+              Localization::LocalizationMgr::Instance()->GetString("howTo.done"));
+    // "Complete the remaining lines": column 2 is a 5, and it finishes the goblet.
     Drag({2, 0}, {2, 4});
     EXPECT_FALSE(Showing("HowTo")) << "the last page closes the tutorial";
     EXPECT_TRUE(Nonogram::NonogramSetting::LifeMode);
@@ -249,6 +272,7 @@ TEST_F(PlayFlow, TheTutorialGoesFromItsFirstToItsLastPageAndGivesTheSettingsBack
 
 TEST_F(PlayFlow, SkipLeavesTheTutorialAndTheBackKeyClosesItKeepingTheBoard) {
     PlayTutorial();
+    Settle();
     Tap("HowTo/Panel/SkipButton");
     Frames();
     EXPECT_EQ(SceneName(), "Main");
@@ -270,11 +294,12 @@ TEST_F(PlayFlow, AStageLeftFromThePauseShowsSavedInItsListAndResumesWhereItWasLe
     const auto cells = Solution();
     Drag({0, 0}, {4, 0});
     Drag({0, 2}, {0, 4});
-    const auto board = Game()->logicChecker->cellStates;
+    const auto board = Game()->logicChecker->GetCellStates();
     EXPECT_NE(board,
               decltype(board)(board.size(), std::vector(board.size(), Nonogram::CellState::None)));
 
     Tap("Play/PauseButton");
+    Settle();
     Tap("Pause/Panel/ListButton");
     Frames(2);
     ASSERT_EQ(SceneName(), "Main");
@@ -294,7 +319,7 @@ TEST_F(PlayFlow, AStageLeftFromThePauseShowsSavedInItsListAndResumesWhereItWasLe
     Tap(StagePath(0, 0));
     Frames(2);
     ASSERT_EQ(SceneName(), "Play");
-    EXPECT_EQ(Game()->logicChecker->cellStates, board);
+    EXPECT_EQ(Game()->logicChecker->GetCellStates(), board);
     EXPECT_EQ(cells, Solution());
 }
 
@@ -326,6 +351,36 @@ TEST_F(PlayFlow, ARewardedVideoClosedEarlyLeavesTheFailPopupOpen) {
     EXPECT_FALSE(FileHasProgress(FirstStage()));
 }
 
+TEST_F(PlayFlow, TheLifeButtonOffersAVideoOnlyWhileTheAdsAreOn) {
+    Nonogram::NonogramSetting::LifeMode = true;
+    const struct {
+        bool adsOff;
+        const char* caption;
+    } cases[] = {{false, "Watch an Ad for 2 Lives"}, {true, "Get 2 More Lives"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        engine::PlayerPrefs::SetInt(engine::Ads::ADS_OFF_KEY, c.adsOff ? 1 : 0);
+        PlayStage(FirstStage());
+        const auto cells = Solution();
+        for (int y = 0; y < 5 && Game()->gameState == GameState::Play; ++y) {
+            for (int x = 0; x < 5 && Game()->gameState == GameState::Play; ++x) {
+                if (!cells[y][x])
+                    Drag({x, y}, {x, y});
+            }
+        }
+        ASSERT_TRUE(Showing("Fail"));
+        Settle();
+        EXPECT_EQ(Find("Fail/Panel/LifeButton/Label")->GetComponent<engine::Text>()->text,
+                  c.caption);
+    }
+    // Without ads the lives come at once, with no video.
+    Tap("Fail/Panel/LifeButton");
+    Frames(3);
+    EXPECT_FALSE(engine::Ads::Showing().has_value());
+    EXPECT_FALSE(Showing("Fail"));
+    EXPECT_EQ(Game()->lifeController->LifeCount(), 2);
+}
+
 TEST_F(PlayFlow, TheBackKeyClosesTheOptionsFirstAndThenPauses) {
     PlayStage(FirstStage());
     Tap("Play/OptionButton");
@@ -336,6 +391,7 @@ TEST_F(PlayFlow, TheBackKeyClosesTheOptionsFirstAndThenPauses) {
     EXPECT_EQ(Game()->gameState, GameState::Play);
     BackKey();
     EXPECT_TRUE(Showing("Pause"));
+    Settle();
     Tap("Pause/Panel/CloseButton");
     EXPECT_FALSE(Showing("Pause"));
     EXPECT_EQ(Game()->gameState, GameState::Play);
@@ -362,7 +418,8 @@ TEST_F(PlayFlow, AMasterpieceTileIsPlayedWithoutAColourRevealAndOffersTheNextTil
     ASSERT_TRUE(Showing("Complete"));
     EXPECT_TRUE(NonogramMgr::Instance()->IsCompleteStage("5_garden_0_0"));
     EXPECT_NE(CompleteFile()->find("5_garden_0_0"), std::string::npos);
-    EXPECT_EQ(Find("Complete/Name")->GetComponent<engine::Text>()->text, "");
+    // Named by its masterpiece and its place there: the first of garden's four tiles.
+    EXPECT_EQ(Find("Complete/Name")->GetComponent<engine::Text>()->text, "Garden · Tile 1 of 4");
     const auto& painted =
         Find("Complete/Frame/ClearMap")->GetComponent<engine::Image>()->sprite->GetTexture();
     const auto before = painted->GetPixels();

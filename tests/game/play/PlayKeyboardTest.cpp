@@ -189,14 +189,14 @@ TEST_F(PlayKeyboardTest, ShiftHAsksForAHintAndAPlainHStepsLeft) {
     auto* hints = Game()->hintController;
     const int before = hints->RemainingHint();
     ASSERT_GT(before, 0);
-    const auto cells = Game()->logicChecker->cellStates;
+    const auto cells = Game()->logicChecker->GetCellStates();
     Stroke(KeyCode::H);
     EXPECT_EQ(before, hints->RemainingHint());
     EXPECT_TRUE(PadCurrent());
 
     Chord(KeyCode::LeftShift, KeyCode::H);
     EXPECT_EQ(before - 1, hints->RemainingHint());
-    EXPECT_NE(cells, Game()->logicChecker->cellStates);
+    EXPECT_NE(cells, Game()->logicChecker->GetCellStates());
 }
 
 TEST_F(PlayKeyboardTest, NoKeyActsWhileAPopupIsOpen) {
@@ -204,13 +204,13 @@ TEST_F(PlayKeyboardTest, NoKeyActsWhileAPopupIsOpen) {
     BackKey();
     Settle();
     ASSERT_TRUE(Showing("Pause"));
-    const auto cells = Game()->logicChecker->cellStates;
+    const auto cells = Game()->logicChecker->GetCellStates();
     const int hintsBefore = Game()->hintController->RemainingHint();
     Stroke(KeyCode::RightArrow);
     Stroke(KeyCode::Z);
     Chord(KeyCode::LeftShift, KeyCode::H);
     EXPECT_EQ((Vector2Int{0, 0}), Cursor());
-    EXPECT_EQ(cells, Game()->logicChecker->cellStates);
+    EXPECT_EQ(cells, Game()->logicChecker->GetCellStates());
     EXPECT_EQ(hintsBefore, Game()->hintController->RemainingHint());
 }
 

@@ -1,52 +1,70 @@
 // Walks the play screen on boards of 5, 10, 15 and 20 cells a side (the 15 and 20 ones with the
-// longest clue lines of their floors), the pause, fail and tutorial popups and the completion
-// reveal, in the light and the dark look, in English and Korean, at the reference size, at a
-// phone's 540 x 960 and at a small phone's 360 x 640. With $PALOMIR_SHOTS set it leaves a picture
-// of each there for a person to look at. Each place also checks that every button shown lies
-// clear of the banner strip.
+// longest clue lines of their floors), the pause, options, fail and tutorial popups and the
+// completion reveal, in the light and the dark look, in English and Korean and on every
+// background, at the reference size, a phone's 540 x 960, a small phone's 360 x 640 and a
+// landscape window, and measures that every label and icon on each can be read. With
+// $PALOMIR_SHOTS set it leaves a picture of each there for a person to look at. Each place also
+// checks that every button shown lies clear of the banner strip.
 #include <gtest/gtest.h>
 
+#include "engine/PlayerPrefs.h"
 #include "engine/ads/Ads.h"
 #include "engine/ads/AdsView.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/darkmode/DarkMode.h"
 #include "framework/localization/LocalizationMgr.h"
+#include "framework/storage/PlayerPrefsDatas.h"
+#include "game/app/SaveMgr.h"
 #include "game/catalogue/NonogramMgr.h"
+#include "game/options/OptionPopup.h"
+#include "game/scenes/SceneNames.h"
 #include "nonogram/NonogramMap.h"
 #include "nonogram/NonogramSetting.h"
 #include "tests/game/play/PlayFlowFixture.h"
+#include "tests/game/support/ContrastCheck.h"
 
 namespace Quillfen::Palomir::play_test {
 
 namespace {
 
 using Language = Localization::LocalizationMgr::Language;
+// The look, the language and the background picture.
 using Look = std::tuple<bool, Language, int>;
 
-std::string LookName(const Look& look) {
-    return std::string(std::get<0>(look) ? "Dark" : "Light") +
-           (std::get<1>(look) == Language::Korean ? "Korean" : "English") +
-           std::to_string(std::get<2>(look));
+// Each background is seen at every one of four shapes: the reference, a phone, a small phone and
+// a landscape window.
+engine::Vector2Int ShapeOf(const Look& look) {
+    const engine::Vector2Int shapes[] = {{576, 1024}, {540, 960}, {360, 640}, {1024, 576}};
+    const int dark = std::get<0>(look) ? 1 : 0;
+    const int korean = std::get<1>(look) == Language::Korean ? 1 : 0;
+    return shapes[(std::get<2>(look) + korean + 2 * dark) % 4];
 }
 
 class PlayScreenshotsTest : public PlayFlowFixture, public ::testing::WithParamInterface<Look> {
 protected:
     PlayScreenshotsTest() {
-        const auto [dark, language, width] = GetParam();
+        const auto [dark, language, background] = GetParam();
         Localization::LocalizationMgr::Instance()->ChangeLanguage(language);
-        size = {width, width * 16 / 9};
+        size = ShapeOf(GetParam());
         Restart();
+        SaveMgr::Instance().SetBackground(background);
+        // Stored as the player's choice, so that the options popup keeps it when it opens.
+        PlayerPrefsDatas::SetIntData(OptionPopup::DARK_MODE_KEY, dark ? 1 : 0);
         DarkMode::SetUseDarkMode(dark);
     }
     std::string Name(const std::string& what) const {
-        const auto [dark, language, width] = GetParam();
+        const auto [dark, language, background] = GetParam();
         return "play_" + what + (dark ? "_dark" : "_light") +
-               (language == Language::Korean ? "_ko_" : "_en_") + std::to_string(width);
+               (language == Language::Korean ? "_ko" : "_en") + "_bg" + std::to_string(background) +
+               "_" + std::to_string(size.x) + "x" + std::to_string(size.y);
     }
     // The shot, and no shown button reaching into the banner at the bottom of the screen.
     void Look(const std::string& what) {
         SCOPED_TRACE(what);
         Shot(Name(what));
+        screen_check::ExpectReadable(host->engine(), host->renderer(), Name(what));
         const float banner = engine::AdsView::BANNER_HEIGHT * engine::AdsView::UnitFor(size);
         for (auto* button : host->engine().FindObjectsOfType<engine::Button>()) {
             if (button->gameObject()->GetComponentInParent<engine::AdsView>() != nullptr ||
@@ -112,6 +130,13 @@ TEST_P(PlayScreenshotsTest, TheBoardsThePopupsAndTheReveal) {
             Look("pause");
         Tap("Pause/Panel/CloseButton");
         Seconds(0.5);
+        if (floor == 1) {
+            Tap("Play/OptionButton");
+            Seconds(0.5);
+            Look("option");
+            BackKey();
+            Seconds(0.5);
+        }
     }
 
     // The boards whose clues need the most room.
@@ -155,6 +180,8 @@ TEST_P(PlayScreenshotsTest, TheBoardsThePopupsAndTheReveal) {
 
     PlayTutorial();
     ASSERT_TRUE(Showing("HowTo"));
+    // The tutorial grows in before its first page is looked at.
+    Seconds(0.3);
     for (int page = 0; page < 8; ++page) {
         Seconds(0.3);
         Look("howto" + std::to_string(page));
@@ -163,16 +190,92 @@ TEST_P(PlayScreenshotsTest, TheBoardsThePopupsAndTheReveal) {
     EXPECT_FALSE(Showing("HowTo"));
 }
 
+// The finishing details: a lost life breaking in its place, a popup growing in, the fail popup
+// with the house ads off, a solved masterpiece tile named by its place, and the completion
+// screen before its buttons grow (nothing of them may show yet).
+TEST_P(PlayScreenshotsTest, TheLivesThePopupsOpeningTheTileAndTheAdsOff) {
+    Nonogram::NonogramSetting::LifeMode = true;
+    PlayStage(StageOfFloor(3));
+    const auto cells = Solution();
+    engine::Vector2Int wrong{-1, -1};
+    for (int y = 0; y < static_cast<int>(cells.size()) && wrong.x < 0; ++y) {
+        for (int x = 0; x < static_cast<int>(cells[y].size()) && wrong.x < 0; ++x) {
+            if (!cells[y][x])
+                wrong = {x, y};
+        }
+    }
+    Drag(wrong, wrong);
+    Seconds(0.1);
+    Look("lifebreaking");
+    Seconds(0.6);
+    Look("lifelost");
+    Tap("Play/PauseButton");
+    Seconds(0.2);
+    Shot(Name("pauseopening"));
+    Seconds(0.5);
+    Tap("Pause/Panel/CloseButton");
+
+    engine::PlayerPrefs::SetInt(engine::Ads::ADS_OFF_KEY, 1);
+    PlayStage(StageOfFloor(0));
+    const auto small = Solution();
+    for (int y = 0; y < 5 && !Showing("Fail"); ++y) {
+        for (int x = 0; x < 5 && !Showing("Fail"); ++x) {
+            if (!small[y][x])
+                Drag({x, y}, {x, y});
+        }
+    }
+    ASSERT_TRUE(Showing("Fail"));
+    Settle();
+    Look("failadsoff");
+    Tap("Fail/Panel/LifeButton");
+    Frames(3);
+    EXPECT_FALSE(Showing("Fail")) << "the lives come without a video";
+
+    Nonogram::NonogramSetting::LifeMode = false;
+    NonogramMgr* catalogue = NonogramMgr::Instance();
+    BigStageFloor& floor = catalogue->bigNonogramController->bigStageFloors.front();
+    catalogue->SetActiveBigStageFloor(&floor);
+    Nonogram::BigStageInfo& masterpiece = floor.bigStageInfos.front();
+    catalogue->SetActiveBigStageInfo(&masterpiece);
+    catalogue->SetActiveStageInfo(masterpiece.stageInfos.front().back());
+    catalogue->playBigMap = true;
+    catalogue->playHowTo = false;
+    host->engine().LoadScene(SceneNames::PLAY);
+    Frames(2);
+    SolveByDrags();
+    Seconds(0.5);
+    Look("tile0");
+    Seconds(1.7);
+    ASSERT_TRUE(Showing("Complete/Name"));
+    EXPECT_NE(Find("Complete/Name")->GetComponent<engine::Text>()->text, "");
+    Look("tile1");
+
+    // Every house ad once, on the overlay, with the banner back under it.
+    engine::PlayerPrefs::SetInt(engine::Ads::ADS_OFF_KEY, 0);
+    const engine::IHouseAds* ads = engine::Ads::HouseAds();
+    ASSERT_NE(ads, nullptr);
+    for (size_t i = 0; i < ads->Count(); ++i) {
+        Seconds(engine::Ads::timing().loadSeconds);
+        engine::Ads::ShowInterstitial();
+        Seconds(engine::Ads::timing().interstitialSeconds + 0.1);
+        Shot(Name("houseAd" + std::to_string(i)));
+        BackKey();
+        EXPECT_FALSE(engine::Ads::Showing().has_value()) << "the back key closes it";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, PlayScreenshotsTest,
-                         ::testing::Values(std::make_tuple(false, Language::English, 540),
-                                           std::make_tuple(true, Language::English, 540),
-                                           std::make_tuple(false, Language::Korean, 540),
-                                           std::make_tuple(true, Language::Korean, 540),
-                                           std::make_tuple(false, Language::English, 576),
-                                           std::make_tuple(true, Language::Korean, 576),
-                                           std::make_tuple(false, Language::Korean, 360),
-                                           std::make_tuple(true, Language::English, 360)),
-                         [](const auto& info) { return LookName(info.param); });
+                         ::testing::Combine(::testing::Bool(),
+                                            ::testing::Values(Language::English, Language::Korean),
+                                            ::testing::Values(0, 1, 2)),
+                         [](const auto& info) {
+                             const engine::Vector2Int shape = ShapeOf(info.param);
+                             return std::string(std::get<0>(info.param) ? "Dark" : "Light") +
+                                    (std::get<1>(info.param) == Language::Korean ? "Korean"
+                                                                                 : "English") +
+                                    "Background" + std::to_string(std::get<2>(info.param)) + "_" +
+                                    std::to_string(shape.x) + "x" + std::to_string(shape.y);
+                         });
 
 }  // namespace
 

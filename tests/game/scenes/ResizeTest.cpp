@@ -15,10 +15,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PagedScrollView.h"
 #include "engine/ui/RectMask2D.h"
-#include "framework/popups/PopupStateMachine.h"
 #include "game/catalogue/NonogramMgr.h"
 #include "nonogram/NonogramSetting.h"
 #include "tests/game/play/PlayFlowFixture.h"
+#include "tests/game/support/ReachableLayer.h"
 
 namespace Quillfen::Palomir::play_test {
 
@@ -186,18 +186,10 @@ protected:
         return hit != nullptr && (hit == board || hit->IsChildOf(board));
     }
 
-    // The buttons of an ad over everything, of the popup on top, or of the screens when no
-    // popup is open.
+    // The buttons a finger can reach.
     std::vector<engine::Button*> Reachable() const {
-        GameObject* layer = Find("Canvas/Screens");
-        for (auto* machine : host->engine().FindObjectsOfType<Popups::PopupStateMachine>()) {
-            if (Popups::Popup* top = machine->stateMachine.CurrentState())
-                layer = top->gameObject();
-        }
-        if (GameObject* ad = Find("Ads/Overlay"))
-            layer = ad;
         std::vector<engine::Button*> buttons;
-        if (layer != nullptr)
+        if (GameObject* layer = screen_check::ReachableLayer(host->engine()))
             layer->GetComponentsInChildren(buttons);
         return buttons;
     }

@@ -20,7 +20,8 @@ protected:
 TEST_F(BigMapSelectPopupTest, ListsTheFloorMarksThePageShownAndJumpsToTheOneChosen) {
     EnterFloor(1);
     Tap("BigStageSelect/MapsButton");
-    Frames();
+    // The list grows in before its entries can be pressed.
+    host->Wait(1);
     ASSERT_TRUE(mapSelect->IsShowing());
     EXPECT_EQ(Clicks(), 1);
     ASSERT_EQ(mapSelect->listOfButton.size(), 5u);
@@ -48,14 +49,16 @@ TEST_F(BigMapSelectPopupTest, ListsTheFloorMarksThePageShownAndJumpsToTheOneChos
 
     // Opened again, the list reuses its entries and marks the new page.
     Tap("BigStageSelect/MapsButton");
-    Frames();
+    // The list grows in before its entries can be pressed.
+    host->Wait(1);
     EXPECT_EQ(mapSelect->currentMark->parent(), Entry(mapSelect->listOfButton, 4));
 }
 
 TEST_F(BigMapSelectPopupTest, TheBackButtonClosesWithoutMoving) {
     EnterFloor(1);
     Tap("BigStageSelect/MapsButton");
-    Frames();
+    // The list grows in before its entries can be pressed.
+    host->Wait(1);
     Tap("BigMapSelect/Panel/BackButton");
     Frames();
     EXPECT_FALSE(mapSelect->IsShowing());

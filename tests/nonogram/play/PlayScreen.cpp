@@ -203,7 +203,7 @@ void PlayScreen::ReleaseDirection(PadDir dir, int finger) {
 }
 
 Rows PlayScreen::Board() const {
-    const auto& cells = checker->cellStates;
+    const auto& cells = checker->GetCellStates();
     Rows rows;
     for (size_t y = cells.size(); y-- > 0;) {
         std::string row;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -215,13 +217,23 @@ TEST(CatalogueCheck, TutorialLinesMustBeSettledInPageOrder) {
 // place, floors from easy to hard. The message lists every fault.
 TEST(CatalogueCheck, ShippedCatalogueHasNoFault) {
     const char* assets = std::getenv("PALOMIR_ASSETS");
-    ASSERT_NE(assets, nullptr) << "PALOMIR_ASSETS names the built assets; ctest sets it";
+    ASSERT_NE(assets, nullptr) << "PALOMIR_ASSETS names the built assets; the test main sets it";
     const CatalogueCheck::Report report = CatalogueCheck::Run(assets);
     std::string all;
     for (const std::string& failure : report.AllFailures())
         all += "\n  " + failure;
     EXPECT_TRUE(all.empty()) << "faults in the shipped catalogue:" << all;
-    EXPECT_FALSE(report.puzzles.empty());
+    // What the game offers: three hundred puzzles and more, twenty masterpieces, four of them of
+    // sixteen tiles or more.
+    std::map<std::string, int> tiles;
+    for (const CatalogueCheck::Puzzle& puzzle : report.puzzles) {
+        if (puzzle.kind == CatalogueCheck::Kind::Tile)
+            ++tiles[puzzle.masterpiece];
+    }
+    EXPECT_GE(report.puzzles.size(), 300u);
+    EXPECT_GE(tiles.size(), 20u);
+    EXPECT_GE(
+        std::count_if(tiles.begin(), tiles.end(), [](const auto& t) { return t.second >= 16; }), 4);
 }
 
 }  // namespace

@@ -22,6 +22,11 @@ std::string Picture(int width, int height, const std::string& names = "") {
     return text;
 }
 
+// The same with its colours in the dark look, as backgrounds have them.
+std::string DarkPicture(int width, int height) {
+    return "dark\nr #401010\n. transparent\n\n" + Picture(width, height);
+}
+
 // Line numbers matter to the expected messages below.
 const char* const CATALOGUE = R"({
   "normalFloors": [
@@ -38,6 +43,15 @@ const char* const CATALOGUE = R"({
 }
 )";
 
+const char* const STRINGS_HEADER = "key\tenglish\tkorean\tjapanese\n";
+const char* const AD_ROWS =
+    "ad.hall.headline\tSee the hall\t홀 구경\t\nad.hall.body\tBig pictures\t큰 그림\t\n";
+// Every member on line 2, for the messages below.
+const char* const ADS = R"([
+  {"id": "hall", "picture": "garden", "panel": "#a8431c", "ink": "#ffffff"}
+]
+)";
+
 // A small valid content folder to spoil one file at a time, and an empty assets folder.
 class ContentSources {
 public:
@@ -50,12 +64,14 @@ public:
         Write("normal/10/tree.pxl", Picture(10, 10, "name.en Tree\nname.ko 나무\n"));
         Write("masterpieces/garden.pxl", Picture(10, 5, "name.en Garden\nname.ko 정원\n"));
         Write("howto.pxl", Picture(5, 5));
-        Write("strings/strings.tsv", "key\tenglish\tkorean\tjapanese\nnoHint\tNo hints\t없음\t\n");
+        Write("strings/strings.tsv",
+              std::string(STRINGS_HEADER) + "noHint\tNo hints\t없음\t\n" + AD_ROWS);
+        Write("ads.json", ADS);
         // Background i is i + 1 pixels wide, bottom picture i is i + 1 pixels high, so a test
         // can tell which source became which asset.
         for (int i = 0; i < 3; ++i) {
-            Write("backgrounds/" + std::to_string(i) + ".pxl", Picture(i + 1, 4));
-            Write("backgrounds/bottom/" + std::to_string(i) + ".pxl", Picture(4, i + 1));
+            Write("backgrounds/" + std::to_string(i) + ".pxl", DarkPicture(i + 1, 4));
+            Write("backgrounds/bottom/" + std::to_string(i) + ".pxl", DarkPicture(4, i + 1));
         }
     }
 
@@ -108,6 +124,14 @@ TEST(ContentCompiler, CompilesPicturesCatalogueAndStrings) {
     }
     EXPECT_EQ(sources.Decode("Background/0.png")->GetPixel32(0, 0),
               (engine::Color32{0xd8, 0x30, 0x30, 255}));
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto dark = sources.Decode("Background/Dark/" + std::to_string(i) + ".png");
+        EXPECT_EQ(dark->Width(), i + 1);
+        EXPECT_EQ(dark->GetPixel32(0, 0), (engine::Color32{0x40, 0x10, 0x10, 255}));
+        EXPECT_EQ(sources.Decode("Background/Dark/Bottom/" + std::to_string(i) + ".png")->Height(),
+                  i + 1);
+    }
 
     auto catalogue =
         nlohmann::json::parse(*engine::Files::ReadAllText(sources.assets / "catalogue.json"));
@@ -126,12 +150,18 @@ TEST(ContentCompiler, CompilesPicturesCatalogueAndStrings) {
     // The table's own rows first, then the picture names in catalogue order.
     auto strings =
         nlohmann::json::parse(*engine::Files::ReadAllText(sources.assets / "strings.json"));
-    ASSERT_EQ(strings.size(), 4u);
+    ASSERT_EQ(strings.size(), 6u);
     EXPECT_EQ(strings[0]["key"], "noHint");
-    EXPECT_EQ(strings[1],
+    EXPECT_EQ(strings[2]["key"], "ad.hall.body");
+    EXPECT_EQ(strings[3],
               (nlohmann::json{
                   {"key", "5_heart"}, {"english", "Heart"}, {"korean", "하트"}, {"japanese", ""}}));
-    EXPECT_EQ(strings[3]["key"], "garden");
+    EXPECT_EQ(strings[5]["key"], "garden");
+
+    // The house ads with their colours as channels, for the game to read without parsing.
+    EXPECT_EQ(nlohmann::json::parse(*engine::Files::ReadAllText(sources.assets / "houseAds.json")),
+              nlohmann::json::parse(R"([{"id": "hall", "picture": "garden",
+                                         "panel": [168, 67, 28], "ink": [255, 255, 255]}])"));
 }
 
 TEST(ContentCompiler, BadContentFailsWithTheFileLineAndReasonAndWritesNothing) {
@@ -179,6 +209,8 @@ TEST(ContentCompiler, BadContentFailsWithTheFileLineAndReasonAndWritesNothing) {
         {"a masterpiece key with \"_\"",
          [](ContentSources& t) {
              t.Replace("catalogue.json", "\"uniqueKey\": \"garden\"", "\"uniqueKey\": \"gar_den\"");
+             // The ad follows the masterpiece it shows, so that this is the only fault.
+             t.Replace("ads.json", "\"garden\"", "\"gar_den\"");
          },
          "catalogue.json",
          ":9: masterpiece uniqueKey \"gar_den\" must be 1 to 64 letters, digits or \"-\" (no "
@@ -230,7 +262,8 @@ TEST(ContentCompiler, BadContentFailsWithTheFileLineAndReasonAndWritesNothing) {
          "normal/5/heart.pxl", ":10: unknown palette character 'q'"},
         {"a name that the string table also has",
          [](ContentSources& t) {
-             t.Write("strings/strings.tsv", "key\tenglish\tkorean\tjapanese\n10_tree\tT\tT\t\n");
+             t.Write("strings/strings.tsv",
+                     std::string(STRINGS_HEADER) + "10_tree\tT\tT\t\n" + AD_ROWS);
          },
          "normal/10/tree.pxl", ":7: duplicate string key \"10_tree\" (first at "},
         {"no string table",
@@ -239,7 +272,7 @@ TEST(ContentCompiler, BadContentFailsWithTheFileLineAndReasonAndWritesNothing) {
         {"no catalogue", [](ContentSources& t) { fs::remove(t.content / "catalogue.json"); },
          "catalogue.json", ": missing or unreadable"},
         {"a gap in the backgrounds",
-         [](ContentSources& t) { t.Write("backgrounds/4.pxl", Picture(4, 4)); }, "backgrounds",
+         [](ContentSources& t) { t.Write("backgrounds/4.pxl", DarkPicture(4, 4)); }, "backgrounds",
          ": picture 3 is missing: background pictures are numbered from 0 without gaps"},
         {"two bottom pictures",
          [](ContentSources& t) { fs::remove(t.content / "backgrounds/bottom/2.pxl"); },
@@ -260,9 +293,48 @@ TEST(ContentCompiler, BadContentFailsWithTheFileLineAndReasonAndWritesNothing) {
          [](ContentSources& t) { t.Write("backgrounds/03.pxl", Picture(4, 4)); },
          "backgrounds/03.pxl",
          ": a background picture is named by its index: 0.pxl, 1.pxl, 2.pxl..."},
+        {"a background without its dark look",
+         [](ContentSources& t) { t.Write("backgrounds/bottom/2.pxl", Picture(4, 3)); },
+         "backgrounds/bottom/2.pxl",
+         ": a background picture needs a dark block: its colours in the dark look"},
+        {"an ad showing a picture the catalogue does not hold",
+         [](ContentSources& t) { t.Replace("ads.json", "\"garden\"", "\"5_pear\""); }, "ads.json",
+         ":2: ad \"hall\" shows \"5_pear\", which is neither a stage nor a masterpiece of the "
+         "catalogue"},
+        {"an ad colour that is no colour",
+         [](ContentSources& t) { t.Replace("ads.json", "\"#a8431c\"", "\"#a8431\""); }, "ads.json",
+         ":2: ad \"hall\": panel \"#a8431\" must be an opaque colour, #rrggbb"},
+        {"an ad colour that is not opaque",
+         [](ContentSources& t) { t.Replace("ads.json", "\"#ffffff\"", "\"#ffffff80\""); },
+         "ads.json", ":2: ad \"hall\": ink \"#ffffff80\" must be an opaque colour, #rrggbb"},
+        {"an ad whose text does not stand out from its panel",
+         [](ContentSources& t) { t.Replace("ads.json", "\"#ffffff\"", "\"#d08060\""); }, "ads.json",
+         ":2: ad \"hall\": its ink on its panel reaches 1.99:1; text needs 4.5:1"},
+        {"an ad without its copy",
+         [](ContentSources& t) {
+             t.Replace("strings/strings.tsv", "ad.hall.body", "ad.hall.copy");
+         },
+         "strings/strings.tsv",
+         ": ad \"hall\" needs the row \"ad.hall.body\" with English and Korean texts"},
+        {"an ad whose headline has no Korean",
+         [](ContentSources& t) { t.Replace("strings/strings.tsv", "홀 구경", ""); },
+         "strings/strings.tsv",
+         ": ad \"hall\" needs the row \"ad.hall.headline\" with English and Korean texts"},
+        {"an ad twice",
+         [](ContentSources& t) {
+             t.Replace("ads.json", "\n]",
+                       ",\n  {\"id\": \"hall\", \"picture\": \"5_heart\", \"panel\": \"#000000\", "
+                       "\"ink\": \"#ffffff\"}\n]");
+         },
+         "ads.json", ":3: duplicate ad \"hall\" (first at line 2)"},
+        {"an ad with a member missing",
+         [](ContentSources& t) { t.Replace("ads.json", ", \"ink\": \"#ffffff\"", ""); }, "ads.json",
+         ":1: ad 0 must be {\"id\", \"picture\", \"panel\", \"ink\"}, all strings"},
+        {"ads that are no list", [](ContentSources& t) { t.Write("ads.json", "{}"); }, "ads.json",
+         ":1: must be a JSON array of one or more ads"},
         {"a bad background picture",
          [](ContentSources& t) { t.Replace("backgrounds/bottom/1.pxl", "\nrrrr\n", "\nrrqr\n"); },
-         "backgrounds/bottom/1.pxl", ":6: unknown palette character 'q'"},
+         "backgrounds/bottom/1.pxl", ":10: unknown palette character 'q'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
@@ -290,12 +362,14 @@ TEST(ContentCompiler, APictureDroppedFromTheContentLeavesTheAssets) {
     EXPECT_FALSE(fs::exists(sources.assets / "NormalMap/10/treeb.png"));
     EXPECT_TRUE(fs::exists(sources.assets / "NormalMap/5/hearta.png"));
 
-    sources.Write("backgrounds/3.pxl", Picture(4, 4));
+    sources.Write("backgrounds/3.pxl", DarkPicture(4, 4));
     ASSERT_TRUE(sources.Compile().errors.empty());
     ASSERT_TRUE(fs::exists(sources.assets / "Background/3.png"));
+    ASSERT_TRUE(fs::exists(sources.assets / "Background/Dark/3.png"));
     fs::remove(sources.content / "backgrounds/3.pxl");
     ASSERT_TRUE(sources.Compile().errors.empty());
     EXPECT_FALSE(fs::exists(sources.assets / "Background/3.png"));
+    EXPECT_FALSE(fs::exists(sources.assets / "Background/Dark/3.png"));
     EXPECT_TRUE(fs::exists(sources.assets / "Background/2.png"));
 }
 
@@ -303,7 +377,7 @@ TEST(ContentCompiler, MissingNamesAndUnlistedPicturesAreWarningsOnly) {
     ContentSources sources;
     sources.Write("normal/5/spare.pxl", Picture(5, 5));
     sources.Replace("normal/10/tree.pxl", "name.ko 나무\n", "");
-    sources.Write("backgrounds/bottom/3.pxl", Picture(4, 1));
+    sources.Write("backgrounds/bottom/3.pxl", DarkPicture(4, 1));
     auto result = sources.Compile();
     EXPECT_TRUE(result.errors.empty());
     EXPECT_EQ(result.warnings,
@@ -313,6 +387,20 @@ TEST(ContentCompiler, MissingNamesAndUnlistedPicturesAreWarningsOnly) {
                       ": no background shows a bottom picture after 2",
                   sources.Path("normal/5/spare.pxl") +
                       ": no floor of the catalogue lists this picture"}));
+}
+
+TEST(ContentCompiler, ContentWithoutHouseAdsIsAWarningOnlyAndLeavesNoAdsAsset) {
+    ContentSources sources;
+    ASSERT_TRUE(sources.Compile().errors.empty());
+    ASSERT_TRUE(fs::exists(sources.assets / "houseAds.json"));
+    fs::remove(sources.content / "ads.json");
+    auto result = sources.Compile();
+    EXPECT_TRUE(result.errors.empty());
+    EXPECT_EQ(
+        result.warnings,
+        (std::vector<std::string>{sources.Path("ads.json") +
+                                  ": missing: the game shows its ads without words or pictures"}));
+    EXPECT_FALSE(fs::exists(sources.assets / "houseAds.json"));
 }
 
 TEST(ContentCompiler, ContentWithoutBackgroundsIsAWarningOnly) {

@@ -88,7 +88,7 @@ TEST(PxlPicture, BadFilesGiveTheFileLineAndReason) {
          "p.pxl:2: a palette character must be one printable ASCII character, not byte 0xea"},
         {"an unknown header", "title Flag\n",
          "p.pxl:1: unknown line \"title Flag\": expected a header (name.en, name.ko, name.ja), a "
-         "block keyword (palette, color, solution) or a // comment"},
+         "block keyword (palette, dark, color, solution) or a // comment"},
         {"a name twice", "name.en A\nname.en B\n",
          "p.pxl:2: a second name.en (the first is at line 1)"},
         {"a name without a value", "name.ko   \n", "p.pxl:1: name.ko has no value"},
@@ -111,6 +111,46 @@ TEST(PxlPicture, BadFilesGiveTheFileLineAndReason) {
     }
 }
 
+TEST(PxlPicture, ADarkBlockGivesEveryPaletteCharacterItsDarkColour) {
+    PxlPicture picture = PxlPicture::Parse(
+        "palette\nr #d83030\n. transparent\n\ndark\n. transparent\nr #401010\n\ncolor\nr.\n.r\n",
+        "p.pxl");
+    ASSERT_TRUE(picture.HasDark());
+    EXPECT_EQ(picture.darkColors[0], (engine::Color32{0x40, 0x10, 0x10, 255}));
+    EXPECT_EQ(picture.darkColors[1].a, 0);
+    auto dark = picture.DarkColorTexture();
+    EXPECT_EQ(dark->GetPixel32(0, 1), (engine::Color32{0x40, 0x10, 0x10, 255}));
+    EXPECT_EQ(dark->GetPixel32(1, 0), (engine::Color32{0x40, 0x10, 0x10, 255}));
+    EXPECT_EQ(dark->GetPixel32(1, 1).a, 0);
+    EXPECT_EQ(picture.ColorTexture()->GetPixel32(0, 1), (engine::Color32{0xd8, 0x30, 0x30, 255}));
+    EXPECT_FALSE(PxlPicture::Parse(GOOD, "flag.pxl").HasDark());
+
+    const std::string palette = "palette\n. transparent\nr #d83030\n\n";  // lines 1-4
+    struct Case {
+        const char* description;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"a character the palette lacks", palette + "dark\n. transparent\nr #401010\nq #000000\n",
+         "p.pxl:8: the dark block gives 'q', which the palette does not have"},
+        {"a character without its dark colour", palette + "dark\nr #401010\n",
+         "p.pxl:5: the dark block has no colour for '.' (palette line 2)"},
+        {"a bad dark colour", palette + "dark\n. transparent\nr dark red\n",
+         "p.pxl:7: bad colour \"dark red\": expected #rrggbb, #rrggbbaa or transparent"},
+        {"a second dark block", palette + "dark\nr #000000\n\ndark\nr #000000\n",
+         "p.pxl:8: a second dark block (the first is at line 5)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        try {
+            PxlPicture::Parse(c.text + "\ncolor\nr\n", "p.pxl");
+            ADD_FAILURE() << "no error";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
 TEST(PxlPicture, WindowsLineEndingsAreRead) {
     PxlPicture picture =
         PxlPicture::Parse("palette\r\nr #ffffff\r\n\r\ncolor\r\nrr\r\nrr\r\n", "p.pxl");
@@ -122,9 +162,10 @@ TEST(PxlPicture, WindowsLineEndingsAreRead) {
 // never a crash (the sanitizers watch the reads).
 TEST(PxlPicture, ArbitraryTextNeverEscapesAsAnythingButAContentError) {
     const std::string pieces[] = {
-        "palette\n", "color\n", "solution\n",  "\n",       "r #d83030\n", ". transparent\n",
-        "rr.\n",     "#.#\n",   "name.en A\n", "r",        "#",           ".",
-        " ",         "\r",      "\xff",        "\xea\xb0", "//\n",        "\0"};
+        "palette\n", "color\n", "solution\n", "\n",          "r #d83030\n", ". transparent\n",
+        "dark\n",    "rr.\n",   "#.#\n",      "name.en A\n", "r",           "#",
+        ".",         " ",       "\r",         "\xff",        "\xea\xb0",    "//\n",
+        "\0"};
     std::mt19937 random(20240607);
     for (int round = 0; round < 2000; ++round) {
         std::string text;
@@ -135,6 +176,9 @@ TEST(PxlPicture, ArbitraryTextNeverEscapesAsAnythingButAContentError) {
             PxlPicture picture = PxlPicture::Parse(text, "fuzz.pxl");
             EXPECT_EQ(picture.colors.size(), static_cast<size_t>(picture.width * picture.height));
             EXPECT_EQ(picture.solution.size(), picture.colors.size());
+            if (picture.HasDark()) {
+                EXPECT_EQ(picture.darkColors.size(), picture.colors.size());
+            }
         } catch (const ContentError&) {
         }
     }

@@ -16,9 +16,10 @@ TEST(StringTable, ReadsRowsInOrderWithEscapes) {
         StringTable::Parse("# The game's texts\n" + HEADER +
                                "\nnoHint\tNo hints left.\t남은 힌트가 없습니다.\t\r\n"
                                "# The tutorial\n"
-                               "HowTo1\tTwo\\nlines\tA\\ttab\tback\\\\slash\n",
+                               "HowTo1\tTwo\\nlines\tA\\ttab\tback\\\\slash\n"
+                               "HowTo5\tclue 3\\_1\t\t\n",
                            "strings.tsv");
-    ASSERT_EQ(table.rows.size(), 2u);
+    ASSERT_EQ(table.rows.size(), 3u);
     EXPECT_EQ(table.rows[0].key, "noHint");
     EXPECT_EQ(table.rows[0].korean, "남은 힌트가 없습니다.");
     EXPECT_EQ(table.rows[0].japanese, "");
@@ -26,11 +27,14 @@ TEST(StringTable, ReadsRowsInOrderWithEscapes) {
     EXPECT_EQ(table.rows[1].english, "Two\nlines");
     EXPECT_EQ(table.rows[1].korean, "A\ttab");
     EXPECT_EQ(table.rows[1].japanese, "back\\slash");
+    EXPECT_EQ(table.rows[2].english, "clue 3\u00a01") << "a space that never breaks";
 
     EXPECT_EQ(table.ToJson().dump(),
               R"([{"key":"noHint","english":"No hints left.","korean":"남은 힌트가 없습니다.",)"
               R"("japanese":""},{"key":"HowTo1","english":"Two\nlines","korean":"A\ttab",)"
-              R"("japanese":"back\\slash"}])");
+              R"("japanese":"back\\slash"},{"key":"HowTo5","english":"clue 3)"
+              "\u00a0"
+              R"(1","korean":"","japanese":""}])");
 }
 
 TEST(StringTable, BadTablesGiveTheFileLineAndReason) {
@@ -48,9 +52,9 @@ TEST(StringTable, BadTablesGiveTheFileLineAndReason) {
          "s.tsv:2: a row has 4 tab-separated fields (key, english, korean, japanese), this one 5"},
         {"an empty key", HEADER + "\tb\tc\td\n", "s.tsv:2: empty key"},
         {"an unknown escape", HEADER + "a\tb\\q\tc\td\n",
-         "s.tsv:2: unknown escape \"\\q\": only \\n, \\t and \\\\ are known"},
+         "s.tsv:2: unknown escape \"\\q\": only \\n, \\t, \\_ and \\\\ are known"},
         {"a backslash at the end", HEADER + "a\tb\tc\td\\\n",
-         "s.tsv:2: unknown escape \"\\\": only \\n, \\t and \\\\ are known"},
+         "s.tsv:2: unknown escape \"\\\": only \\n, \\t, \\_ and \\\\ are known"},
         {"a key twice", HEADER + "a\tb\tc\td\n\na\tb\tc\td\n",
          "s.tsv:4: duplicate string key \"a\" (first at s.tsv:2)"},
         {"text that is not UTF-8", HEADER + "a\t\xc3\x28\tc\td\n",

@@ -50,5 +50,24 @@ TEST(IconPainter, DrawsTheCellsTopRowFirstOnATileWithATransparentSurround) {
     EXPECT_LT(edge.a, 255) << "the tile's edge is smoothed";
 }
 
+// A launcher may cut the maskable icon to any shape that holds the middle circle of 80 %.
+TEST(IconPainter, FullBleedFillsEveryCornerAndKeepsTheBoardInTheSafeCircle) {
+    const int size = 100;
+    const auto icon = IconPainter::Paint(Picture(), size, IconPainter::Shape::FullBleed);
+    for (const auto& [x, y] : {std::pair{0, 0}, {99, 0}, {0, 99}, {99, 99}}) {
+        SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+        EXPECT_EQ(icon->GetPixel32(x, y), IconPainter::TILE);
+    }
+    // Every pixel outside the safe circle is the plain tile, so a cut loses nothing of the board.
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const double dx = x + 0.5 - size / 2.0, dy = y + 0.5 - size / 2.0;
+            if (dx * dx + dy * dy > 40.0 * 40.0 && icon->GetPixel32(x, y) != IconPainter::TILE)
+                FAIL() << "board at " << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(icon->GetPixel32(50, 50), RED) << "the middle cell of the middle row";
+}
+
 }  // namespace
 }  // namespace Quillfen::Palomir::Icon

@@ -173,6 +173,32 @@ TEST_F(SdlHostTest, ClosingTheWindowAsksTheGameToQuit) {
     EXPECT_TRUE(host->engine().QuitRequested());
 }
 
+TEST_F(SdlHostTest, CtrlQQuitsAsClosingTheWindowDoesAndAPlainQGoesToTheGame) {
+    SDL_Event q{};
+    q.type = SDL_KEYDOWN;
+    q.key.keysym.sym = SDLK_q;
+    Push(q);
+    host->Step();
+    EXPECT_FALSE(host->engine().QuitRequested());
+    EXPECT_TRUE(host->engine().input.GetKey(KeyCode::Q));
+    q.type = SDL_KEYUP;
+    Push(q);
+    host->Step();
+
+    for (const Uint16 control : {KMOD_LCTRL, KMOD_RCTRL}) {
+        SCOPED_TRACE(control);
+        q.type = SDL_KEYDOWN;
+        q.key.keysym.mod = control;
+        Push(q);
+        host->Step();
+        EXPECT_TRUE(host->engine().QuitRequested());
+        EXPECT_FALSE(host->engine().input.GetKey(KeyCode::Q)) << "the game never sees it";
+        host.reset();
+        host = std::make_unique<SdlHost>(SdlHost::Options{"test", SIZE, data.Path()});
+        StartDemo(*host);
+    }
+}
+
 TEST_F(SdlHostTest, F11SwitchesFullScreenAndTheGameNeverSeesIt) {
     // Watches the key state every frame, as a game reading the keyboard would.
     bool sawF11 = false;

@@ -1,0 +1,200 @@
+#include "engine/backend/web/WebHost.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/DataFolder.h"
+#include "engine/Files.h"
+#include "engine/Fonts.h"
+#include "engine/FrameRecorder.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Png.h"
+#include "engine/SaveFlush.h"
+#include "engine/ScreenCapture.h"
+#include "engine/Texture.h"
+#include "engine/backend/sdl/OffscreenCapture.h"
+#include "engine/backend/sdl/SdlFonts.h"
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/web/CanvasPresenter.h"
+
+namespace engine {
+
+namespace {
+
+WebHost* current = nullptr;
+bool drivenFromStart = false;
+
+void CheckSize(Vector2Int size) {
+    if (size.x < 1 || size.y < 1 || size.x > Texture::MAX_SIZE || size.y > Texture::MAX_SIZE) {
+        throw std::invalid_argument("WebHost: canvas size " + std::to_string(size.x) + " x " +
+                                    std::to_string(size.y) + " is outside 1.." +
+                                    std::to_string(Texture::MAX_SIZE));
+    }
+}
+
+double Now() {
+    return emscripten_get_now() / 1000;
+}
+
+}  // namespace
+
+WebHost* WebHost::Current() {
+    return current;
+}
+
+void WebHost::DriveFromStart() {
+    drivenFromStart = true;
+}
+
+WebHost::WebHost(Options options_)
+    : engineInstance(std::make_unique<Engine>()),
+      options(std::move(options_)),
+      fonts(std::make_shared<SdlFonts>()) {
+    // The set-up every host shares, in its order: the drawing target, the fonts, the data
+    // folder and the preference store, the screen capture.
+    MakeTarget(options.size);
+    Fonts::Install(fonts);
+    if (!options.dataFolder.empty())
+        DataFolder::SetOverride(options.dataFolder);
+    PlayerPrefs::Load();
+    ScreenCapture::Install([this] { return OffscreenCapture::Draw(*engineInstance, size, fonts); });
+    driven = drivenFromStart;
+    current = this;
+}
+
+WebHost::~WebHost() {
+    current = nullptr;
+    ScreenCapture::Install(nullptr);
+    // The scenes go first: their quit and destroy hooks may still write preferences.
+    engineInstance.reset();
+    PlayerPrefs::Unload();
+    if (!options.dataFolder.empty())
+        DataFolder::SetOverride({});
+    DropTarget();
+    if (Fonts::Installed() == fonts.get())
+        Fonts::Install(nullptr);
+}
+
+void WebHost::MakeTarget(Vector2Int newSize) {
+    CheckSize(newSize);
+    // Bytes in the canvas's order (red, green, blue, alpha), so pixels go to it uncopied.
+    SDL_Surface* newSurface =
+        SDL_CreateRGBSurfaceWithFormat(0, newSize.x, newSize.y, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* newRenderer =
+        newSurface != nullptr ? SDL_CreateSoftwareRenderer(newSurface) : nullptr;
+    if (newRenderer == nullptr) {
+        const std::string reason = SDL_GetError();
+        if (newSurface != nullptr)
+            SDL_FreeSurface(newSurface);
+        throw std::runtime_error("WebHost: cannot make the canvas's surface: " + reason);
+    }
+    DropTarget();
+    surface = newSurface;
+    softwareRenderer = newRenderer;
+    size = newSize;
+    renderer = std::make_unique<SdlRenderer>(softwareRenderer, fonts);
+    presenter = std::make_unique<CanvasPresenter>(*renderer, surface);
+    recorder = std::make_unique<FrameRecorder>(*presenter);
+    engineInstance->screenSize = size;
+}
+
+void WebHost::DropTarget() {
+    recorder.reset();
+    presenter.reset();
+    renderer.reset();
+    if (softwareRenderer != nullptr)
+        SDL_DestroyRenderer(softwareRenderer);
+    if (surface != nullptr)
+        SDL_FreeSurface(surface);
+    softwareRenderer = nullptr;
+    surface = nullptr;
+}
+
+void WebHost::RunFrame(double seconds) {
+    recorder->Clear(engineInstance->clearColor);
+    engineInstance->Frame(seconds, *recorder);
+    // A page can be closed at any moment without the application quitting, so the preferences
+    // are saved as soon as they change (nothing is written while they do not).
+    PlayerPrefs::Save();
+}
+
+void WebHost::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        const double now = Now();
+        double seconds =
+            driven || lastFrame == 0 ? DRIVEN_FRAME_SECONDS : std::max(0.0, now - lastFrame);
+        if (idled && !driven) {
+            // Nothing was due while the loop idled, as if frames had run that changed nothing;
+            // the frame that ends the wait is an ordinary one.
+            const double idle = std::max(0.0, seconds - DRIVEN_FRAME_SECONDS);
+            engineInstance->clock.Skip(idle);
+            seconds -= idle;
+        }
+        idled = false;
+        lastFrame = now;
+        RunFrame(seconds);
+    }
+}
+
+bool WebHost::FrameDue() {
+    if (driven || hidden)
+        return false;
+    if (lastFrame == 0)
+        return true;
+    const double due = std::min(engineInstance->NextFrameDue(), IDLE_FRAME_LIMIT);
+    // Half a refresh early is on time: the page's loop comes once per refresh.
+    if (Now() - lastFrame < due - 0.5 / 60) {
+        idled = true;
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<Texture> WebHost::Screenshot() const {
+    return renderer->ReadPixels();
+}
+
+void WebHost::SaveScreenshot(const std::filesystem::path& path) const {
+    Files::WriteAllBytesAtomic(path, Png::Encode(*Screenshot()));
+}
+
+void WebHost::Resize(int width, int height) {
+    if (Vector2Int{width, height} == size)
+        return;
+    MakeTarget({width, height});
+}
+
+void WebHost::Handle(const SDL_Event& event) {
+    input.Handle(event, engineInstance->input, size, size);
+}
+
+void WebHost::CancelInput() {
+    input.CancelAll(engineInstance->input);
+}
+
+void WebHost::SetHidden(bool value) {
+    if (hidden == value)
+        return;
+    hidden = value;
+    if (hidden)
+        CancelInput();
+    // Pausing saves; the flush then carries it to the browser's storage before the page may go.
+    engineInstance->Pause(hidden);
+    SaveFlush::FlushNow();
+    // The time away is no frame's duration.
+    lastFrame = 0;
+}
+
+void WebHost::Gesture() {
+    if (gestured)
+        return;
+    gestured = true;
+    if (options.firstGesture)
+        options.firstGesture();
+}
+
+}  // namespace engine
