@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
         [](engine::Engine& e) { GameStart::Start(e, game); },
         {std::begin(GameStart::OPTIONS), std::end(GameStart::OPTIONS)},
         [](const auto& given) { game = GameStart::From(given); },
+        "Icon/palomir",
     };
     return engine::Launcher::Main(argc, argv, app);
 }

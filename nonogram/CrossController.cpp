@@ -22,13 +22,22 @@ engine::GameObject* CrossController::PlaceCross(engine::Vector2Int index) {
     // mark must not leak a pooled cross.
     RemoveCross(index);
     engine::GameObject* cross = crossPool->Pop();
-    engine::RectTransform& rect = cross->transform();
+    Fit(*cross, index);
+    dictionaryOfActiveCross[index] = cross;
+    return cross;
+}
+
+void CrossController::FitCrosses() {
+    for (auto& [index, cross] : dictionaryOfActiveCross)
+        Fit(*cross, index);
+}
+
+void CrossController::Fit(engine::GameObject& cross, engine::Vector2Int index) const {
+    engine::RectTransform& rect = cross.transform();
     rect.anchoredPosition =
         gameController->inputController->CellIndexToInputFieldAnchoredPosition(index);
     const float cellSize = gameController->cellSize;
     rect.sizeDelta = {cellSize, cellSize};
-    dictionaryOfActiveCross[index] = cross;
-    return cross;
 }
 
 void CrossController::AddCross(engine::Vector2Int index) {

@@ -36,9 +36,12 @@ public:
     void AddCross(engine::Vector2Int index);
     void AddWrongCross(engine::Vector2Int index);
     void RemoveCross(engine::Vector2Int index);
+    // Puts every cross shown over its cell again, at the game controller's cell size of now.
+    void FitCrosses();
 
 private:
     engine::GameObject* PlaceCross(engine::Vector2Int index);
+    void Fit(engine::GameObject& cross, engine::Vector2Int index) const;
 };
 
 }  // namespace Quillfen::Nonogram

@@ -64,8 +64,7 @@ void GameController::Initialize(const NonogramMap& map) {
     height = map.height;
     if (boardFit != nullptr)
         boardFit->Fit(map);
-    cellSize =
-        inputController->inputField->rect().width / static_cast<float>(std::max(width, height));
+    MeasureCells();
     SetUpControllStateMachine();
 
     IStageCatalogue& catalogue = IStageCatalogue::Current();
@@ -101,6 +100,22 @@ void GameController::Initialize(const NonogramMap& map) {
         hintController->Init(HintController::StartHintCount(width));
     }
     undoController->Init();
+}
+
+void GameController::MeasureCells() {
+    cellSize =
+        inputController->inputField->rect().width / static_cast<float>(std::max(width, height));
+}
+
+void GameController::FitBoard() {
+    if (boardFit == nullptr || !nonogramMap)
+        return;
+    boardFit->Fit(*nonogramMap);
+    MeasureCells();
+    gridGenerator->CreateLine(width, height, cellSize);
+    crossController->FitCrosses();
+    for (ControllState* state : controllStates)
+        state->CellSizeChanged();
 }
 
 void GameController::SetUpControllStateMachine() {

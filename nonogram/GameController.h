@@ -88,6 +88,9 @@ public:
     void DeleteProgress();
     // Continues after a fail with two more lives.
     void RewardAndPlay();
+    // Fits the board to its room again after the room changed; the marks, the grid and the
+    // controls follow the new cell size.
+    void FitBoard();
     void OnLifeModeChanged(bool isOn);
     void OnDarkModeChanged(bool useDarkMode);
 
@@ -103,6 +106,8 @@ protected:
 
 private:
     void Initialize(const NonogramMap& map);
+    // The side of a cell, from the board as it is laid out now.
+    void MeasureCells();
     void LinkHandles();
     void SetUpControllStateMachine();
     void ChangeSaveCellDatas(const std::vector<std::vector<CellState>>& cellStates);

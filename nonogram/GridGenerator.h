@@ -31,10 +31,9 @@ public:
     engine::Image* lineTemplate = nullptr;
 
     void Init(int width, int height, float cellSize);
-    void DarkModeChanged(bool darkMode) override;
-
-private:
+    // Lays the lines out again, as after Init; the board was fitted again.
     void CreateLine(int width, int height, float cellSize);
+    void DarkModeChanged(bool darkMode) override;
 };
 
 }  // namespace Quillfen::Nonogram

@@ -17,7 +17,7 @@ seconds=$2
 build=${PALOMIR_FUZZ_BUILD:-build/fuzz}
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DPALOMIR_FUZZ=ON > /dev/null
-cmake --build "$build"
+cmake --build "$build" ${PALOMIR_JOBS:+-j "$PALOMIR_JOBS"}
 
 if [ "$which" = all ]; then
   targets=$(cd tools/fuzz/corpus && ls)

@@ -29,10 +29,11 @@ runs=${PERF_RUNS:-7}
 playRuns=${PERF_PLAY_RUNS:-3}
 build=${PERF_BUILD:-build/perf}
 
-./scripts/setup.sh
+./scripts/setup.sh dev
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPALOMIR_BENCH=ON \
   -DPALOMIR_TESTS=OFF >/dev/null
-cmake --build "$build" --target palomir palomir-check assets play_bench checker_bench \
+cmake --build "$build" ${PALOMIR_JOBS:+-j "$PALOMIR_JOBS"} --target palomir palomir-check assets \
+  play_bench checker_bench \
   scene_bench perf-first-frame perf-grow-catalogue | grep -v "^\[" >&2 || true
 
 palomir=$(realpath "$build/palomir")

@@ -11,7 +11,7 @@ host=${PALOMIR_WEB_HOST_BUILD:-build/web-host}
 export PALOMIR_WEB_HOST_BUILD=$host
 site=$(mktemp -d /tmp/palomir-site-XXXXXX)
 ./scripts/web.sh --dist "$site"
-jobs=$(nproc)
+jobs=${PALOMIR_JOBS:-$(nproc)}
 [ "$jobs" -gt 4 ] && jobs=4
 cmake --build "$host" -j "$jobs" --target palomir | grep -v '^\[' || true
 

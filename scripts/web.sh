@@ -37,7 +37,7 @@ while [ $# -gt 0 ]; do
 done
 
 ./scripts/setup.sh web
-jobs=$(nproc)
+jobs=${PALOMIR_JOBS:-$(nproc)}
 [ "$jobs" -gt 4 ] && jobs=4
 export NODE_PATH=/usr/share/nodejs
 

@@ -202,6 +202,8 @@ int RunWindow(const LaunchOptions& options, const Launcher::Application& app,
     hostOptions.title = app.name;
     hostOptions.size = options.size;
     hostOptions.dataFolder = options.dataFolder;
+    if (!app.icon.empty())
+        hostOptions.icon = AssetStore::LoadTexture(app.icon);
     SdlHost host(hostOptions);
     Launcher::Prepare(host, app);
     TimedScreenshot screenshot(host, options.screenshot);

@@ -39,6 +39,8 @@ public:
         // std::invalid_argument, naming the fault, for a value it cannot use.
         std::vector<CommandLine::Option> options = {};
         std::function<void(const std::vector<CommandLine::Given>&)> readOptions = {};
+        // The asset of the window's icon ("Icon/palomir"); none when empty.
+        std::string icon = {};
     };
 
     // The whole program: parses the arguments, prints the help, the version or what is wrong

@@ -13,6 +13,11 @@ std::string FloorCaption::FloorName(int floorNumber) {
     return Localization::TextTemplate::Fill(text, {number});
 }
 
+void FloorCaption::SetFloor(int number) {
+    floorNumber = number;
+    Show();
+}
+
 void FloorCaption::OnEnable() {
     Show();
     Localization::LocalizationMgr::OnLanguageChanged.Add([this](auto) { Show(); }, this);

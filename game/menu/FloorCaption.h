@@ -18,6 +18,8 @@ public:
 
     // The floor's name in the current language.
     static std::string FloorName(int floorNumber);
+    // Names another floor from now on.
+    void SetFloor(int number);
 
 protected:
     void OnEnable() override;

@@ -81,17 +81,13 @@ void BuildLogo(GameObject* parent, const UiRect& place) {
     }
 }
 
-engine::Text* CaptionOf(engine::Button* button) {
-    return button->gameObject()->FindInChildren("Label")->GetComponent<engine::Text>();
-}
-
 // A big button with a bold caption and a quieter "Detail" line under it; the caller fills both.
 engine::Button* CaptionedButton(GameObject* parent, std::string name, const UiRect& place,
                                 std::function<void()> onClick, Kit::ButtonStyle style) {
     engine::Button* button =
         Kit::Button(parent, std::move(name), "", place, std::move(onClick), style);
     const float half = place.size.y / 2;
-    engine::Text* caption = CaptionOf(button);
+    engine::Text* caption = Kit::CaptionOf(button);
     caption->bold = true;
     caption->fontSize = Theme::HEADING_SIZE;
     caption->transform().anchoredPosition = {0, half * 0.22f};
@@ -107,7 +103,7 @@ engine::Text* DetailOf(engine::Button* button) {
 
 void NameFloor(engine::Button* button, int floorNumber) {
     auto* caption = button->gameObject()->AddComponent<FloorCaption>();
-    caption->label = CaptionOf(button);
+    caption->label = Kit::CaptionOf(button);
     caption->floorNumber = floorNumber;
     caption->label->text = FloorCaption::FloorName(floorNumber);
 }
@@ -173,13 +169,13 @@ GameScreen* BuildLobbyScreen(GameObject* parent, MainController* controller) {
     engine::Button* normal = CaptionedButton(
         object, "NormalLogicHallButton", UiRect::Top(0, 440, HALL_BUTTON_SIZE),
         [controller] { controller->OnNormalLogicHallButtonClick(); }, Kit::ButtonStyle::Primary);
-    texts->Add(CaptionOf(normal), "menu.normalHall");
+    texts->Add(Kit::CaptionOf(normal), "menu.normalHall");
     texts->Add(DetailOf(normal), "menu.normalHallDetail");
     engine::Button* masterpiece = CaptionedButton(
         object, "MasterPieceHallButton",
         UiRect::Top(0, 440 + HALL_BUTTON_SIZE.y + 28, HALL_BUTTON_SIZE),
         [controller] { controller->OnMasterPieceHallButtonClick(); }, Kit::ButtonStyle::Accent);
-    texts->Add(CaptionOf(masterpiece), "menu.masterpieceHall");
+    texts->Add(Kit::CaptionOf(masterpiece), "menu.masterpieceHall");
     texts->Add(DetailOf(masterpiece), "menu.masterpieceHallDetail");
     return screen;
 }
@@ -225,14 +221,14 @@ GameScreen* BuildMasterpieceLogicHallScreen(GameObject* parent, MainController* 
             Kit::Button(object, "Big" + std::to_string(i + 1) + "HallButton", "",
                         UiRect::Top(0, 150 + FLOOR_BUTTON_STEP * i, FLOOR_BUTTON_SIZE), handlers[i],
                         Kit::ButtonStyle::Accent);
-        CaptionOf(button)->bold = true;
-        CaptionOf(button)->fontSize = Theme::HEADING_SIZE;
+        Kit::CaptionOf(button)->bold = true;
+        Kit::CaptionOf(button)->fontSize = Theme::HEADING_SIZE;
         NameFloor(button, static_cast<int>(i) + 1);
     }
     engine::Button* lookAll = Kit::Button(
         object, "LookAllButton", "", UiRect::Top(0, 150 + FLOOR_BUTTON_STEP * 4 + 16, {320, 84}),
         [controller] { controller->OnLookAllButtonClick(); }, Kit::ButtonStyle::Secondary);
-    texts->Add(CaptionOf(lookAll), "menu.lookAll");
+    texts->Add(Kit::CaptionOf(lookAll), "menu.lookAll");
     return screen;
 }
 
@@ -246,11 +242,11 @@ ExitPopup* BuildExitPopup(GameObject* parent) {
     engine::Text* message = Kit::Label(parts.panel, "Message", "", UiRect::Top(0, 96, {420, 110}),
                                        Theme::BODY_SIZE, Theme::INK_SOFT);
     texts->Add(message, "exit.message");
-    texts->Add(CaptionOf(Kit::Button(
+    texts->Add(Kit::CaptionOf(Kit::Button(
                    parts.panel, "ReviewButton", "", UiRect::Bottom(0, 128, {416, 76}),
                    [popup] { popup->OnReviewButtonClick(); }, Kit::ButtonStyle::Secondary)),
                "exit.review");
-    texts->Add(CaptionOf(Kit::Button(
+    texts->Add(Kit::CaptionOf(Kit::Button(
                    parts.panel, "CloseButton", "", UiRect::Bottom(-106, 32, {204, 76}),
                    [popup] {
                        popup->Close();
@@ -258,7 +254,7 @@ ExitPopup* BuildExitPopup(GameObject* parent) {
                    },
                    Kit::ButtonStyle::Primary)),
                "exit.cancel");
-    texts->Add(CaptionOf(Kit::Button(
+    texts->Add(Kit::CaptionOf(Kit::Button(
                    parts.panel, "ExitButton", "", UiRect::Bottom(106, 32, {204, 76}),
                    [popup] { popup->OnExitButtonClick(); }, Kit::ButtonStyle::Accent)),
                "exit.quit");

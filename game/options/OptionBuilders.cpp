@@ -119,11 +119,6 @@ OptionToggle* OptionRow(GameObject* panel, LocalizedTexts& texts, float& top,
     return OptionToggle::Build(row, "Switch", {ROW_WIDTH / 2 - ROW_INSET - SWITCH_HALF, 0});
 }
 
-// The label of a kit button, to be localised.
-engine::Text* CaptionOf(engine::Button* button) {
-    return button->gameObject()->FindInChildren("Label")->GetComponent<engine::Text>();
-}
-
 }  // namespace
 
 OptionPopup* BuildOptionPopup(GameObject* parent) {
@@ -173,7 +168,7 @@ OptionPopup* BuildOptionPopup(GameObject* parent) {
     engine::Button* exit =
         Kit::Button(panel, "ExitButton", "", UiRect::Bottom(0, CLOSE_BOTTOM, CLOSE_SIZE),
                     [popup] { popup->OnExitButtonClick(); });
-    texts->Add(CaptionOf(exit), "option.exit");
+    texts->Add(Kit::CaptionOf(exit), "option.exit");
     panel->transform().sizeDelta.y = top - ROW_GAP + CLOSE_GAP + CLOSE_SIZE.y + CLOSE_BOTTOM;
     // A sibling after the options, so it draws over them.
     popup->keysPopup = KeysPopup::Build(parent);
@@ -230,7 +225,7 @@ BackgroundSelectPopup* BuildBackgroundSelectPopup(GameObject* parent) {
     engine::Button* back = Kit::Button(
         parts.panel, "BackButton", "", UiRect::Bottom(0, CLOSE_BOTTOM, CLOSE_SIZE),
         [popup] { popup->OnBackButtonClick(); }, Kit::ButtonStyle::Secondary);
-    texts->Add(CaptionOf(back), "background.back");
+    texts->Add(Kit::CaptionOf(back), "background.back");
     return popup;
 }
 

@@ -40,6 +40,17 @@ void OptionPopup::SetUp() {
     ShowLanguage();
 }
 
+void OptionPopup::OnEnable() {
+    CallbackPopup::OnEnable();
+    // The keys 1 and 2 change the language while the popup is open too.
+    Localization::LocalizationMgr::OnLanguageChanged.Add([this](auto) { ShowLanguage(); }, this);
+}
+
+void OptionPopup::OnDisable() {
+    CallbackPopup::OnDisable();
+    Localization::LocalizationMgr::OnLanguageChanged.RemoveOwner(this);
+}
+
 void OptionPopup::ShowLanguage() {
     const bool korean =
         Localization::LocalizationMgr::Instance()->CurrentLanguage() == Language::Korean;

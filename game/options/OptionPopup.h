@@ -49,6 +49,10 @@ public:
     void OnKeysButtonClick();
     void OnExitButtonClick();
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     void SetUp();
     void ShowLanguage();

@@ -83,9 +83,23 @@ float CompleteScreen::WaveDelay(int size) {
 
 void CompleteScreen::Enter(const StateMachine::StateArgs& args) {
     GameScreen::Enter(args);
+    ShowName();
+    PlayAnimation();
+}
+
+void CompleteScreen::OnEnable() {
+    GameScreen::OnEnable();
+    Localization::LocalizationMgr::OnLanguageChanged.Add([this](auto) { ShowName(); }, this);
+}
+
+void CompleteScreen::OnDisable() {
+    GameScreen::OnDisable();
+    Localization::LocalizationMgr::OnLanguageChanged.RemoveOwner(this);
+}
+
+void CompleteScreen::ShowName() {
     if (nameText != nullptr)
         nameText->text = StageName(*NonogramMgr::Instance());
-    PlayAnimation();
 }
 
 std::string CompleteScreen::StageName(const NonogramMgr& catalogue) {

@@ -1,8 +1,8 @@
 // The completion screen of the play scene ("Complete"): it cross-fades from the board, flies the
 // solved board picture into its frame, reveals a normal stage's colour picture over it by flood
 // fill, names the stage (a tile by its masterpiece and its place there) and offers Next (the next
-// unsolved stage of the same floor or masterpiece) and Menu. It is entered once per solved puzzle
-// and left only by a scene load.
+// unsolved stage of the same floor or masterpiece) and Menu; the name follows a change of
+// language. It is entered once per solved puzzle and left only by a scene load.
 #pragma once
 
 #include <memory>
@@ -50,7 +50,12 @@ public:
     // Seconds between two waves of the reveal for a board of `size` cells a side.
     static float WaveDelay(int size);
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void ShowName();
     // The name line: a normal stage's name, a tile's masterpiece and place, nothing for the
     // tutorial.
     static std::string StageName(const NonogramMgr& catalogue);

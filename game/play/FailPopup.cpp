@@ -13,6 +13,21 @@ namespace Quillfen::Palomir {
 void FailPopup::Enter(const StateMachine::StateArgs& args) {
     CallbackPopup::Enter(args);
     // The ads may have been switched off in the options since the popup was built.
+    ShowLifeButtonText();
+}
+
+void FailPopup::OnEnable() {
+    CallbackPopup::OnEnable();
+    Localization::LocalizationMgr::OnLanguageChanged.Add([this](auto) { ShowLifeButtonText(); },
+                                                         this);
+}
+
+void FailPopup::OnDisable() {
+    CallbackPopup::OnDisable();
+    Localization::LocalizationMgr::OnLanguageChanged.RemoveOwner(this);
+}
+
+void FailPopup::ShowLifeButtonText() {
     if (lifeButtonText != nullptr)
         lifeButtonText->text = Localization::LocalizationMgr::Instance()->GetString(
             engine::Ads::AdsOff() ? REWARD_WITHOUT_AD_KEY : REWARD_KEY);

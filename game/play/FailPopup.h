@@ -1,7 +1,7 @@
 // The popup of a lost puzzle ("Fail"): "reward" after a rewarded video brings lives back, "replay"
 // restarts and "list" leaves for the menu. Close does nothing, so the back key cannot dismiss it;
 // only its three buttons leave it. With the house ads off the lives come without a video, and the
-// life button says so.
+// life button says so, in the language of the moment.
 #pragma once
 
 #include "engine/ui/Text.h"
@@ -27,6 +27,13 @@ public:
     void OnLifeButtonClick();
     void GetReward();
     void Close() override {}
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ShowLifeButtonText();
 };
 
 }  // namespace Quillfen::Palomir

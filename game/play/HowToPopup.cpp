@@ -24,11 +24,24 @@ void HowToPopup::Init(StateMachine::IStateMachineBase& machine) {
         {{-1, -1}}, {{-1, -1}}, {{-1, -1}}, {{-1, 3}},
         {{1, -1}},  {{3, -1}},  {{-1, 2}},  {{2, 1}, {0, 0}},
     };
+    ShowTexts();
+}
+
+void HowToPopup::ShowTexts() {
     for (size_t i = 0; i < infoTexts.size(); ++i) {
         const int number = std::min(static_cast<int>(i) + 1, PAGE_COUNT);
         infoTexts[i]->text =
             Localization::LocalizationMgr::Instance()->GetString("HowTo" + std::to_string(number));
     }
+    ShowNextButtonText();
+}
+
+void HowToPopup::ShowNextButtonText() {
+    if (nextButtonText == nullptr)
+        return;
+    const bool last = currentPage >= static_cast<int>(pages.size()) - 1;
+    nextButtonText->text =
+        Localization::LocalizationMgr::Instance()->GetString(last ? "howTo.done" : "howTo.next");
 }
 
 void HowToPopup::Enter(const StateMachine::StateArgs& args) {
@@ -62,8 +75,14 @@ void HowToPopup::Enter(const StateMachine::StateArgs& args) {
     }
 }
 
+void HowToPopup::OnEnable() {
+    CallbackPopup::OnEnable();
+    Localization::LocalizationMgr::OnLanguageChanged.Add([this](auto) { ShowTexts(); }, this);
+}
+
 void HowToPopup::OnDisable() {
     CallbackPopup::OnDisable();
+    Localization::LocalizationMgr::OnLanguageChanged.RemoveOwner(this);
     if (!holdingSettings)
         return;
     holdingSettings = false;
@@ -78,11 +97,7 @@ void HowToPopup::OpenPage() {
         pages[i]->SetActive(static_cast<int>(i) == currentPage);
     if (pageNumber != nullptr)
         pageNumber->text = std::to_string(currentPage + 1) + " / " + std::to_string(pages.size());
-    if (nextButtonText != nullptr) {
-        const bool last = currentPage >= static_cast<int>(pages.size()) - 1;
-        nextButtonText->text = Localization::LocalizationMgr::Instance()->GetString(
-            last ? "howTo.done" : "howTo.next");
-    }
+    ShowNextButtonText();
 }
 
 void HowToPopup::OnSkipButtonClick() {

@@ -2,7 +2,8 @@
 // explanation and with masks over the parts of the board it keeps out of play. A page advances
 // by its next button, or by itself at a finger's release once the clue lines it asks for are
 // complete. While it is open, life mode, auto-cross and the map colour are off; the player's
-// values come back when it is hidden. "skip" leaves the tutorial; closing keeps the board in play.
+// values come back when it is hidden. Its texts follow a change of language. "skip" leaves the
+// tutorial; closing keeps the board in play.
 #pragma once
 
 #include <vector>
@@ -63,10 +64,13 @@ public:
     bool CanTouch(engine::Vector2 screenPos) const override;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
     void FitBoardFrames();
+    void ShowTexts();
+    void ShowNextButtonText();
 
     // The settings are switched off by Enter and given back once when the popup is hidden.
     bool holdingSettings = false;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
-#include "framework/localization/LocalizationMgr.h"
 #include "game/options/BackgroundInk.h"
+#include "game/options/LocalizedTexts.h"
 #include "game/play/PlayEscapeListner.h"
 #include "game/ui/Kit.h"
 #include "nonogram/PlayBoard.h"
@@ -18,10 +18,6 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 using ButtonStyle = Kit::ButtonStyle;
-
-std::string Text(const char* key) {
-    return Localization::LocalizationMgr::Instance()->GetString(key);
-}
 
 constexpr float POPUP_WIDTH = 460;
 constexpr float BUTTON_WIDTH = 380;
@@ -60,48 +56,54 @@ constexpr float HOW_TO_BUTTON_HEIGHT = 52;
 }  // namespace
 
 PausePopup* BuildPausePopup(GameObject* parent) {
-    Kit::PopupParts parts =
-        Kit::PopupShell(parent, PausePopup::POPUP_ID, {POPUP_WIDTH, 490}, Text("pause.title"));
+    Kit::PopupParts parts = Kit::PopupShell(parent, PausePopup::POPUP_ID, {POPUP_WIDTH, 490}, "");
     auto* popup = parts.root->AddComponent<PausePopup>();
     popup->popupID = PausePopup::POPUP_ID;
     popup->content = &parts.panel->transform();
-    Kit::Button(parts.panel, "CloseButton", Text("pause.continue"),
-                UiRect::Top(0, 110, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
-                [popup] { popup->Close(); });
-    Kit::Button(
-        parts.panel, "ReplayButton", Text("pause.replay"),
-        UiRect::Top(0, 110 + BUTTON_GAP, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
-        [popup] { popup->OnReplayButtonClick(); }, ButtonStyle::Secondary);
-    Kit::Button(
-        parts.panel, "ListButton", Text("pause.list"),
-        UiRect::Top(0, 110 + 2 * BUTTON_GAP, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
-        [popup] { popup->OnListButtonClick(); }, ButtonStyle::Secondary);
-    Kit::Label(parts.panel, "Note", Text("pause.note"), UiRect::Bottom(0, 24, {BUTTON_WIDTH, 50}),
-               Theme::SMALL_SIZE, Theme::INK_SOFT);
+    auto* texts = parts.root->AddComponent<LocalizedTexts>();
+    texts->Add(parts.title, "pause.title");
+    texts->Add(Kit::CaptionOf(Kit::Button(parts.panel, "CloseButton", "",
+                                          UiRect::Top(0, 110, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
+                                          [popup] { popup->Close(); })),
+               "pause.continue");
+    texts->Add(Kit::CaptionOf(Kit::Button(
+                   parts.panel, "ReplayButton", "",
+                   UiRect::Top(0, 110 + BUTTON_GAP, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
+                   [popup] { popup->OnReplayButtonClick(); }, ButtonStyle::Secondary)),
+               "pause.replay");
+    texts->Add(Kit::CaptionOf(Kit::Button(
+                   parts.panel, "ListButton", "",
+                   UiRect::Top(0, 110 + 2 * BUTTON_GAP, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
+                   [popup] { popup->OnListButtonClick(); }, ButtonStyle::Secondary)),
+               "pause.list");
+    texts->Add(Kit::Label(parts.panel, "Note", "", UiRect::Bottom(0, 24, {BUTTON_WIDTH, 50}),
+                          Theme::SMALL_SIZE, Theme::INK_SOFT),
+               "pause.note");
     return popup;
 }
 
 FailPopup* BuildFailPopup(GameObject* parent) {
-    Kit::PopupParts parts =
-        Kit::PopupShell(parent, FailPopup::POPUP_ID, {POPUP_WIDTH, 510}, Text("fail.title"));
+    Kit::PopupParts parts = Kit::PopupShell(parent, FailPopup::POPUP_ID, {POPUP_WIDTH, 510}, "");
     auto* popup = parts.root->AddComponent<FailPopup>();
     popup->popupID = FailPopup::POPUP_ID;
     popup->content = &parts.panel->transform();
+    auto* texts = parts.root->AddComponent<LocalizedTexts>();
+    texts->Add(parts.title, "fail.title");
     Kit::IconImage(parts.panel, "Heart", Icon::Heart, UiRect::Top(0, 92, {56, 56}), Theme::HEART);
-    engine::Button* life = Kit::Button(
-        parts.panel, "LifeButton", Text(FailPopup::REWARD_KEY),
-        UiRect::Top(0, 170, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
-        [popup] { popup->OnLifeButtonClick(); }, ButtonStyle::Accent);
-    popup->lifeButtonText =
-        life->gameObject()->FindInChildren("Label")->GetComponent<engine::Text>();
-    Kit::Button(
-        parts.panel, "ReplayButton", Text("fail.replay"),
-        UiRect::Top(0, 170 + BUTTON_GAP, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
-        [popup] { popup->OnReplayButtonClick(); }, ButtonStyle::Secondary);
-    Kit::Button(
-        parts.panel, "ListButton", Text("fail.list"),
-        UiRect::Top(0, 170 + 2 * BUTTON_GAP, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
-        [popup] { popup->OnListButtonClick(); }, ButtonStyle::Secondary);
+    // The popup names the reward itself, with or without a video.
+    popup->lifeButtonText = Kit::CaptionOf(Kit::Button(
+        parts.panel, "LifeButton", "", UiRect::Top(0, 170, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
+        [popup] { popup->OnLifeButtonClick(); }, ButtonStyle::Accent));
+    texts->Add(Kit::CaptionOf(Kit::Button(
+                   parts.panel, "ReplayButton", "",
+                   UiRect::Top(0, 170 + BUTTON_GAP, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
+                   [popup] { popup->OnReplayButtonClick(); }, ButtonStyle::Secondary)),
+               "fail.replay");
+    texts->Add(Kit::CaptionOf(Kit::Button(
+                   parts.panel, "ListButton", "",
+                   UiRect::Top(0, 170 + 2 * BUTTON_GAP, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
+                   [popup] { popup->OnListButtonClick(); }, ButtonStyle::Secondary)),
+               "fail.list");
     return popup;
 }
 
@@ -114,9 +116,11 @@ Tumblewick::HowToPopup* BuildHowToPopup(GameObject* parent) {
     GameObject* panel = Kit::Panel(
         root, "Panel", UiRect::Bottom(0, PAD_TOP + HOW_TO_PANEL_GAP, {544, HOW_TO_PANEL_HEIGHT}));
     popup->content = &panel->transform();
-    Kit::Label(panel, "Title", Text("howTo.title"), UiRect::Top(0, 10, {500, 28}),
-               Theme::SMALL_SIZE, Theme::PRIMARY)
-        ->bold = true;
+    auto* texts = root->AddComponent<LocalizedTexts>();
+    engine::Text* title = Kit::Label(panel, "Title", "", UiRect::Top(0, 10, {500, 28}),
+                                     Theme::SMALL_SIZE, Theme::PRIMARY);
+    title->bold = true;
+    texts->Add(title, "howTo.title");
     engine::Text* pageNumber =
         Kit::Label(panel, "PageNumber", "", UiRect::Bottom(0, 10, {120, HOW_TO_BUTTON_HEIGHT}),
                    Theme::SMALL_SIZE, Theme::INK_SOFT);
@@ -142,14 +146,14 @@ Tumblewick::HowToPopup* BuildHowToPopup(GameObject* parent) {
             popup->masks.push_back(&mask->gameObject()->transform());
         }
     }
-    Kit::Button(
-        panel, "SkipButton", Text("howTo.skip"),
-        UiRect::Bottom(-170, 10, {180, HOW_TO_BUTTON_HEIGHT}),
-        [popup] { popup->OnSkipButtonClick(); }, ButtonStyle::Secondary);
-    engine::Button* next = Kit::Button(panel, "NextButton", Text("howTo.next"),
-                                       UiRect::Bottom(170, 10, {180, HOW_TO_BUTTON_HEIGHT}),
-                                       [popup] { popup->NextButton(); });
-    popup->nextButtonText = next->gameObject()->GetComponentInChildren<engine::Text>(true);
+    texts->Add(Kit::CaptionOf(Kit::Button(
+                   panel, "SkipButton", "", UiRect::Bottom(-170, 10, {180, HOW_TO_BUTTON_HEIGHT}),
+                   [popup] { popup->OnSkipButtonClick(); }, ButtonStyle::Secondary)),
+               "howTo.skip");
+    // "Next" or "Done", as the page the popup shows.
+    popup->nextButtonText = Kit::CaptionOf(
+        Kit::Button(panel, "NextButton", "", UiRect::Bottom(170, 10, {180, HOW_TO_BUTTON_HEIGHT}),
+                    [popup] { popup->NextButton(); }));
     popup->pageNumber = pageNumber;
     return popup;
 }
@@ -159,9 +163,11 @@ CompleteScreen* BuildCompleteScreen(GameObject* parent) {
     auto* screen = root->AddComponent<CompleteScreen>();
     // Top to bottom, the name under the picture and the buttons under the name, all above the
     // banner strip.
-    engine::Text* title = Kit::Label(root, "Title", Text("complete.title"),
-                                     UiRect::Top(0, 100, {520, 64}), Theme::TITLE_SIZE);
+    auto* texts = root->AddComponent<LocalizedTexts>();
+    engine::Text* title =
+        Kit::Label(root, "Title", "", UiRect::Top(0, 100, {520, 64}), Theme::TITLE_SIZE);
     title->bold = true;
+    texts->Add(title, "complete.title");
     BackgroundInk::Follow(*title, Theme::PRIMARY_INK);
     GameObject* frame = Kit::Panel(root, "Frame", UiRect::Top(0, 184, {420, 420}));
     auto* clearMap =
@@ -177,15 +183,17 @@ CompleteScreen* BuildCompleteScreen(GameObject* parent) {
     screen->nameText->minFontSize = Theme::SMALL_SIZE;
     screen->nameText->maxFontSize = Theme::HEADING_SIZE;
     BackgroundInk::Follow(*screen->nameText, Theme::INK);
-    screen->nextButton = Kit::Button(root, "NextButton", Text("complete.next"),
-                                     UiRect::Top(0, 692, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
-                                     [screen] { screen->OnNextButtonClick(); })
-                             ->gameObject();
-    screen->menuButton = Kit::Button(
-                             root, "MenuButton", Text("complete.menu"),
-                             UiRect::Top(0, 692 + BUTTON_GAP, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
-                             [screen] { screen->OnMenuButtonClick(); }, ButtonStyle::Secondary)
-                             ->gameObject();
+    engine::Button* next = Kit::Button(root, "NextButton", "",
+                                       UiRect::Top(0, 692, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
+                                       [screen] { screen->OnNextButtonClick(); });
+    texts->Add(Kit::CaptionOf(next), "complete.next");
+    screen->nextButton = next->gameObject();
+    engine::Button* menu = Kit::Button(
+        root, "MenuButton", "",
+        UiRect::Top(0, 692 + BUTTON_GAP, {BUTTON_WIDTH, Theme::BUTTON_HEIGHT}),
+        [screen] { screen->OnMenuButtonClick(); }, ButtonStyle::Secondary);
+    texts->Add(Kit::CaptionOf(menu), "complete.menu");
+    screen->menuButton = menu->gameObject();
     return screen;
 }
 

@@ -29,7 +29,7 @@ FailPopup* BuildFailPopup(engine::GameObject* parent);
 // its "Info" text and a "Board" frame laid over the board holding its "Mask"s), the page count
 // "PageNumber", "SkipButton" and "NextButton" ("Done" on the last page). The panel lies between
 // the board and the pad, HOW_TO_PANEL_HEIGHT tall, so that the pad's buttons stay free; the play
-// scene leaves that room when it builds the tutorial's board.
+// controller takes that room from the tutorial's board while the panel is open.
 constexpr float HOW_TO_PANEL_HEIGHT = 222;
 constexpr float HOW_TO_PANEL_GAP = 8;
 Tumblewick::HowToPopup* BuildHowToPopup(engine::GameObject* parent);

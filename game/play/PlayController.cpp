@@ -6,8 +6,10 @@
 #include "framework/sound/SoundMgr.h"
 #include "game/app/AppMgr.h"
 #include "game/catalogue/NonogramMgr.h"
+#include "game/play/PlayBuilders.h"
 #include "game/scenes/SceneNames.h"
 #include "game/ui/PopupOpener.h"
+#include "nonogram/BoardFit.h"
 #include "nonogram/NonogramSetting.h"
 
 namespace Quillfen::Palomir {
@@ -26,6 +28,9 @@ void RequestInterstitial() {
 }  // namespace
 
 void PlayController::Start() {
+    // The tutorial's panel lies between the board and the pad while it is open.
+    if (NonogramMgr::Instance()->playHowTo && gameController->boardFit != nullptr)
+        gameController->boardFit->room.height -= HOW_TO_PANEL_HEIGHT + HOW_TO_PANEL_GAP;
     gameController->Init();
     screenController->Enter(PLAY_SCREEN, {});
     if (NonogramMgr::Instance()->playHowTo) {
@@ -120,8 +125,16 @@ void PlayController::OnSettingPopupClose(const std::optional<std::string>&) {
 }
 
 void PlayController::OnHowToPopupClose(const std::optional<std::string>& result) {
-    if (result == "skip")
+    if (result == "skip") {
         LoadScene(SceneNames::MAIN);
+        return;
+    }
+    // Closed with the puzzle still to solve, the tutorial gives its panel's room back.
+    if (gameController->gameState == Nonogram::GameController::GameState::Play &&
+        gameController->boardFit != nullptr) {
+        gameController->boardFit->room.height += HOW_TO_PANEL_HEIGHT + HOW_TO_PANEL_GAP;
+        gameController->FitBoard();
+    }
 }
 
 }  // namespace Quillfen::Palomir

@@ -1,9 +1,10 @@
 // The conductor of the play scene around the game controller: it starts the puzzle, opens the
-// tutorial on the tutorial stage, opens the pause, option and fail popups, acts on their results
-// (saving or discarding the board, restarting, leaving for the menu, with a paced interstitial on
-// the way out) and moves to the completion screen once the puzzle is solved. When the
-// application is paused or quits during play, the running board is saved as "list" would. The three
-// collaborators are set by the scene and live as long as it does.
+// tutorial on the tutorial stage (the board making room for its panel until it closes), opens the
+// pause, option and fail popups, acts on their results (saving or discarding the board,
+// restarting, leaving for the menu, with a paced interstitial on the way out) and moves to the
+// completion screen once the puzzle is solved. When the application is paused or quits during
+// play, the running board is saved as "list" would. The three collaborators are set by the scene
+// and live as long as it does.
 #pragma once
 
 #include <optional>

@@ -10,7 +10,6 @@
 #include "framework/popups/PopupStateMachine.h"
 #include "framework/screens/ScreenController.h"
 #include "framework/sound/SoundMgr.h"
-#include "game/catalogue/NonogramMgr.h"
 #include "game/options/BackgroundInk.h"
 #include "game/options/OptionBuilders.h"
 #include "game/play/ColumnClueFit.h"
@@ -161,9 +160,6 @@ void PlayScene::Build(engine::Scene&) {
     playScreen->id = "Play";
     PlayBoard board = PlayBoard::Build(playObject);
     Dress(board);
-    // The tutorial's panel lies between the board and the pad.
-    if (NonogramMgr::Instance()->playHowTo)
-        board.fit->room.height -= HOW_TO_PANEL_HEIGHT + HOW_TO_PANEL_GAP;
     board.game->gameObject()->AddComponent<PlayKeyboard>()->Wire(board, popupStateMachine);
     CompleteScreen* complete = BuildCompleteScreen(screens);
     complete->screenController = screenController;

@@ -19,7 +19,21 @@ void BigMapSelectButton::SetUp(Nonogram::BigStageInfo& info, ClickAction action)
     mgr.LoadBigStagePictures(info);
     mapImage->sprite = StagePicture::ShowPixels(info.colorSprite);
     lockImage->SetActive(!mgr.IsCompleteBigStage(info));
-    mapNameText->text = Localization::LocalizationMgr::Instance()->GetString(info.uniqueKey);
+    ShowName();
+}
+
+void BigMapSelectButton::OnEnable() {
+    Localization::LocalizationMgr::OnLanguageChanged.Add([this](auto) { ShowName(); }, this);
+}
+
+void BigMapSelectButton::OnDisable() {
+    Localization::LocalizationMgr::OnLanguageChanged.RemoveOwner(this);
+}
+
+void BigMapSelectButton::ShowName() {
+    if (bigStageInfo != nullptr)
+        mapNameText->text =
+            Localization::LocalizationMgr::Instance()->GetString(bigStageInfo->uniqueKey);
 }
 
 void BigMapSelectButton::OnButtonClick() {

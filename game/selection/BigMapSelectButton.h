@@ -1,6 +1,7 @@
 // One masterpiece in the lists of "BigMapSelect" and "LookAll": its colour picture, its name,
-// and a lock while it has an unsolved tile. Pressing it tells buttonClickAction the masterpiece,
-// or does nothing without one. Entries are pooled by the popups.
+// and a lock while it has an unsolved tile; the name follows a change of language. Pressing it
+// tells buttonClickAction the masterpiece, or does nothing without one. Entries are pooled by the
+// popups.
 #pragma once
 
 #include <functional>
@@ -31,6 +32,11 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ShowName();
 };
 
 }  // namespace Quillfen::Palomir

@@ -13,9 +13,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "framework/localization/LocalizationMgr.h"
 #include "framework/views/ImageSwap.h"
 #include "game/catalogue/NonogramMgr.h"
+#include "game/menu/FloorCaption.h"
 #include "game/options/BackgroundInk.h"
 #include "game/options/LocalizedTexts.h"
 #include "game/options/OptionToggle.h"
@@ -56,10 +56,6 @@ constexpr float DOT_SIDE = 18;
 constexpr Vector2 POPUP_SIZE{520, 820};
 constexpr Vector2 ENTRY_SIZE{448, 120};
 constexpr float PICTURE_SIDE = 96;
-
-std::string Localized(const std::string& key) {
-    return Localization::LocalizationMgr::Instance()->GetString(key);
-}
 
 // Anchored over the whole parent less the given margins.
 UiRect Stretch(float left, float right, float top, float bottom) {
@@ -161,11 +157,11 @@ BigStagePage* BuildPage(GameObject* parent) {
     auto* press = toggle->gameObject()->AddComponent<engine::Button>();
     press->transition = engine::Button::Transition::None;
     press->onClick.Add([page] { page->OnToggleButtonClick(); });
-    BackgroundInk::Follow(
-        *Kit::Label(toggle->gameObject(), "Label", Localized("bigSelect.showPicture"),
-                    Left(-196, 0, {180, 52}), Theme::SMALL_SIZE, Theme::INK_SOFT,
-                    engine::TextAlignment::MiddleRight),
-        Theme::INK_SOFT);
+    engine::Text* showPicture =
+        Kit::Label(toggle->gameObject(), "Label", "", Left(-196, 0, {180, 52}), Theme::SMALL_SIZE,
+                   Theme::INK_SOFT, engine::TextAlignment::MiddleRight);
+    BackgroundInk::Follow(*showPicture, Theme::INK_SOFT);
+    object->AddComponent<LocalizedTexts>()->Add(showPicture, "bigSelect.showPicture");
 
     page->mapImage = map;
     page->mapIlustImage = illustration;
@@ -248,11 +244,16 @@ struct ListParts {
     engine::ScrollRect* scroll = nullptr;
     GameObject* content = nullptr;
     GameObject* inactive = nullptr;
+    LocalizedTexts* texts = nullptr;
 };
 
-ListParts BuildListPopup(GameObject* parent, const std::string& popupID, const std::string& title) {
+// The title shows the text of `titleKey`.
+ListParts BuildListPopup(GameObject* parent, const std::string& popupID,
+                         const std::string& titleKey) {
     ListParts parts;
-    parts.shell = Kit::PopupShell(parent, popupID, POPUP_SIZE, title);
+    parts.shell = Kit::PopupShell(parent, popupID, POPUP_SIZE, "");
+    parts.texts = parts.shell.root->AddComponent<LocalizedTexts>();
+    parts.texts->Add(parts.shell.title, titleKey);
     // A long title shrinks to stay on its one line above the list.
     parts.shell.title->bestFit = true;
     parts.shell.title->maxFontSize = Theme::HEADING_SIZE;
@@ -279,10 +280,11 @@ ListParts BuildListPopup(GameObject* parent, const std::string& popupID, const s
     return parts;
 }
 
-void BuildBackButton(GameObject* panel, std::function<void()> onClick) {
-    Kit::Button(panel, "BackButton", Localized("menu.back"),
-                UiRect::Bottom(0, 28, {240, Theme::BUTTON_HEIGHT}), std::move(onClick),
-                Kit::ButtonStyle::Secondary);
+void BuildBackButton(const ListParts& parts, std::function<void()> onClick) {
+    parts.texts->Add(Kit::CaptionOf(Kit::Button(parts.shell.panel, "BackButton", "",
+                                                UiRect::Bottom(0, 28, {240, Theme::BUTTON_HEIGHT}),
+                                                std::move(onClick), Kit::ButtonStyle::Secondary)),
+                     "menu.back");
 }
 
 }  // namespace
@@ -321,7 +323,8 @@ BigStageSelectScreen* BuildBigStageSelectScreen(GameObject* parent,
     title->bestFit = true;
     title->minFontSize = Theme::SMALL_SIZE;
     title->maxFontSize = Theme::HEADING_SIZE;
-    screen->floorText = title;
+    screen->floorCaption = title->gameObject()->AddComponent<FloorCaption>();
+    screen->floorCaption->label = title;
     BackgroundInk::Follow(*title, Theme::INK);
     engine::Text* hall =
         Kit::Label(root, "Hall", "", UiRect::Top(0, 86, {200, 30}), Theme::SMALL_SIZE);
@@ -329,7 +332,8 @@ BigStageSelectScreen* BuildBigStageSelectScreen(GameObject* parent,
     hall->bestFit = true;
     hall->minFontSize = 14;
     hall->maxFontSize = Theme::SMALL_SIZE;
-    root->AddComponent<LocalizedTexts>()->Add(hall, "menu.masterpieceHall");
+    auto* texts = root->AddComponent<LocalizedTexts>();
+    texts->Add(hall, "menu.masterpieceHall");
 
     const float turnY = BOTTOM_RESERVE - 146;
     Kit::IconButton(root, "PrevButton", Icon::ArrowLeft,
@@ -338,9 +342,10 @@ BigStageSelectScreen* BuildBigStageSelectScreen(GameObject* parent,
     Kit::IconButton(root, "NextButton", Icon::ArrowRight,
                     UiRect::Bottom(208, turnY, {Theme::ICON_BUTTON_SIZE, Theme::ICON_BUTTON_SIZE}),
                     [controller] { controller->OnNextButtonClick(); });
-    Kit::Button(root, "MapsButton", Localized("bigSelect.list"),
-                UiRect::Bottom(0, turnY, {260, Theme::ICON_BUTTON_SIZE}),
-                [controller] { controller->OnMapsButtonClick(); });
+    texts->Add(Kit::CaptionOf(Kit::Button(root, "MapsButton", "",
+                                          UiRect::Bottom(0, turnY, {260, Theme::ICON_BUTTON_SIZE}),
+                                          [controller] { controller->OnMapsButtonClick(); })),
+               "bigSelect.list");
 
     controller->bigStagePageTemplate = BuildPage;
     controller->buttonParent = content;
@@ -354,10 +359,9 @@ BigStageSelectScreen* BuildBigStageSelectScreen(GameObject* parent,
 }
 
 BigMapSelectPopup* BuildBigMapSelectPopup(GameObject* parent) {
-    ListParts parts =
-        BuildListPopup(parent, BigMapSelectPopup::POPUP_ID, Localized("bigMapSelect.title"));
+    ListParts parts = BuildListPopup(parent, BigMapSelectPopup::POPUP_ID, "bigMapSelect.title");
     auto* popup = parts.shell.root->AddComponent<BigMapSelectPopup>();
-    BuildBackButton(parts.shell.panel, [popup] { popup->OnBackButtonClick(); });
+    BuildBackButton(parts, [popup] { popup->OnBackButtonClick(); });
     popup->popupID = BigMapSelectPopup::POPUP_ID;
     popup->content = &parts.shell.panel->transform();
     popup->bigMapSelectButtonTemplate = BuildEntry;
@@ -376,9 +380,9 @@ BigMapSelectPopup* BuildBigMapSelectPopup(GameObject* parent) {
 }
 
 LookAllPopup* BuildLookAllPopup(GameObject* parent) {
-    ListParts parts = BuildListPopup(parent, LookAllPopup::POPUP_ID, Localized("lookAll.title"));
+    ListParts parts = BuildListPopup(parent, LookAllPopup::POPUP_ID, "lookAll.title");
     auto* popup = parts.shell.root->AddComponent<LookAllPopup>();
-    BuildBackButton(parts.shell.panel, [popup] { popup->OnBackButtonClick(); });
+    BuildBackButton(parts, [popup] { popup->OnBackButtonClick(); });
     popup->popupID = LookAllPopup::POPUP_ID;
     popup->content = &parts.shell.panel->transform();
     popup->bigMapSelectButtonTemplate = BuildEntry;

@@ -26,13 +26,28 @@ constexpr float NAME_BOX_MARGIN = 32;
 
 }  // namespace
 
+void BigStagePage::OnEnable() {
+    Localization::LocalizationMgr::OnLanguageChanged.Add([this](auto) { ShowName(); }, this);
+}
+
+void BigStagePage::OnDisable() {
+    Localization::LocalizationMgr::OnLanguageChanged.RemoveOwner(this);
+}
+
+void BigStagePage::ShowName() {
+    if (bigStageInfo == nullptr)
+        return;
+    mapNameText->text =
+        Localization::LocalizationMgr::Instance()->GetString(bigStageInfo->uniqueKey);
+    nameBox->SetSizeWithCurrentAnchors(1, mapNameText->preferredHeight() + NAME_BOX_MARGIN);
+}
+
 void BigStagePage::SetUp(Nonogram::BigStageInfo& info) {
     bigStageInfo = &info;
     mapImage->sprite = StagePicture::ShowPixels(info.mapSprite);
     mapIlustImage->sprite = StagePicture::ShowPixels(info.colorSprite);
 
-    mapNameText->text = Localization::LocalizationMgr::Instance()->GetString(info.uniqueKey);
-    nameBox->SetSizeWithCurrentAnchors(1, mapNameText->preferredHeight() + NAME_BOX_MARGIN);
+    ShowName();
 
     const int columns = info.xCount > 0 ? info.xCount : 1;
     gridLayoutGroup->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;

@@ -1,8 +1,8 @@
 // One page of the masterpiece selection: the masterpiece's name and tile size, and a square of
 // tile buttons over its solution picture, so that solved tiles let the picture show through.
 // Once every tile is solved a switch turns between the grid and the finished illustration, as
-// the one ShowOriginGraphic setting of all pages says. Pages are pooled by
-// BigStagePageController; the tile buttons are made anew at every SetUp.
+// the one ShowOriginGraphic setting of all pages says. The name follows a change of language.
+// Pages are pooled by BigStagePageController; the tile buttons are made anew at every SetUp.
 #pragma once
 
 #include <functional>
@@ -65,6 +65,13 @@ public:
     // its solution picture, or a key that names no tile, gives false with a warning.
     static bool ValidMapCheck(const Nonogram::BigStageInfo& bigStageInfo,
                               const Nonogram::StageInfo& stageInfo);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ShowName();
 };
 
 }  // namespace Quillfen::Palomir

@@ -22,8 +22,8 @@ void BigStageSelectScreen::Enter(const StateMachine::StateArgs& args) {
         engine::Log::Warning("BigStageSelect entered with no masterpiece floor chosen");
         return;
     }
-    if (floorText != nullptr)
-        floorText->text = FloorCaption::FloorName(floor->index + 1);
+    if (floorCaption != nullptr)
+        floorCaption->SetFloor(floor->index + 1);
     bigStagePageController->SetUp(*floor);
 }
 

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/Text.h"
 #include "framework/screens/GameScreen.h"
+#include "game/menu/FloorCaption.h"
 #include "game/selection/BigStagePageController.h"
 
 namespace Quillfen::Palomir {
@@ -20,7 +20,7 @@ public:
     BigStagePageController* bigStagePageController = nullptr;
     engine::GridLayoutGroup* gridLayoutGroup = nullptr;
     // Heads the screen with the floor's name ("Floor 2"); on the screen's tree.
-    engine::Text* floorText = nullptr;
+    FloorCaption* floorCaption = nullptr;
     // The screen's width in layout units, measured on the first entry of the run.
     static inline std::optional<float> screenWidth;
 

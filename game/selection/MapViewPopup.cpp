@@ -12,14 +12,29 @@ void MapViewPopup::Enter(const StateMachine::StateArgs& args) {
     Popup::Enter(args);
     NonogramMgr& mgr = *NonogramMgr::Instance();
     const Nonogram::StageInfo* stage = mgr.ActiveStageInfo();
-    if (stage == nullptr) {
-        mapImage->sprite = nullptr;
+    mapImage->sprite = stage == nullptr
+                           ? nullptr
+                           : StagePicture::ShowPixels(
+                                 mgr.normalNonogramController->GetSprite(stage->uniqueKey, true));
+    ShowName();
+}
+
+void MapViewPopup::OnEnable() {
+    Popup::OnEnable();
+    Localization::LocalizationMgr::OnLanguageChanged.Add([this](auto) { ShowName(); }, this);
+}
+
+void MapViewPopup::OnDisable() {
+    Popup::OnDisable();
+    Localization::LocalizationMgr::OnLanguageChanged.RemoveOwner(this);
+}
+
+void MapViewPopup::ShowName() {
+    const Nonogram::StageInfo* stage = NonogramMgr::Instance()->ActiveStageInfo();
+    if (stage == nullptr)
         nameText->text.clear();
-        return;
-    }
-    mapImage->sprite =
-        StagePicture::ShowPixels(mgr.normalNonogramController->GetSprite(stage->uniqueKey, true));
-    nameText->text = Localization::LocalizationMgr::Instance()->GetString(stage->uniqueKey);
+    else
+        nameText->text = Localization::LocalizationMgr::Instance()->GetString(stage->uniqueKey);
 }
 
 void MapViewPopup::OnReplayButtonClick() {

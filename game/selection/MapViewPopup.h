@@ -1,5 +1,5 @@
 // The popup "MapView": the colour picture and the name of the catalogue's active stage, a
-// solved normal stage, with a button to play it again.
+// solved normal stage, with a button to play it again. The name follows a change of language.
 #pragma once
 
 #include "engine/ui/Image.h"
@@ -19,6 +19,13 @@ public:
     void OnReplayButtonClick();
     // Closes the popup with the button sound; the close button and the back key call it.
     void Close() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ShowName();
 };
 
 }  // namespace Quillfen::Palomir

@@ -13,6 +13,7 @@
 #include "framework/utilities/UIUtilities.h"
 #include "framework/views/ImageSwap.h"
 #include "game/catalogue/NonogramMgr.h"
+#include "game/menu/FloorCaption.h"
 #include "game/options/BackgroundInk.h"
 #include "game/options/LocalizedTexts.h"
 #include "game/selection/NormalStageButton.h"
@@ -50,10 +51,6 @@ int PagesNeeded() {
     return std::max(1, static_cast<int>((longest + perPage - 1) / perPage));
 }
 
-engine::Text* CaptionOf(engine::Button* button) {
-    return button->gameObject()->FindInChildren("Label")->GetComponent<engine::Text>();
-}
-
 NormalStageButton* BuildStageButton(GameObject* page, int index) {
     engine::Button* button =
         Kit::Button(page, "StageButton" + std::to_string(index), "",
@@ -71,7 +68,7 @@ NormalStageButton* BuildStageButton(GameObject* page, int index) {
     stage->numberText->bestFit = true;
     stage->numberText->minFontSize = Theme::BODY_SIZE;
     stage->numberText->maxFontSize = Theme::TITLE_SIZE;
-    stage->sizeOrSaveText = CaptionOf(button);
+    stage->sizeOrSaveText = Kit::CaptionOf(button);
     UiRect::Bottom(0, 30, {112, 32}).ApplyTo(stage->sizeOrSaveText->gameObject()->transform());
     stage->sizeOrSaveText->fontSize = Theme::SMALL_SIZE;
     // "Unavailable" and its Korean are wider than a size or "Saved".
@@ -162,7 +159,8 @@ StageSelectScreen* BuildNormalStageSelectScreen(GameObject* parent) {
     title->bestFit = true;
     title->minFontSize = Theme::SMALL_SIZE;
     title->maxFontSize = Theme::HEADING_SIZE;
-    screen->floorText = title;
+    screen->floorCaption = title->gameObject()->AddComponent<FloorCaption>();
+    screen->floorCaption->label = title;
     BackgroundInk::Follow(*title, Theme::INK);
     engine::Text* hall =
         Kit::Label(object, "Hall", "", UiRect::Top(0, 106, {400, 36}), Theme::SMALL_SIZE);
@@ -227,14 +225,14 @@ MapViewPopup* BuildMapViewPopup(GameObject* parent) {
     popup->mapImage = map;
 
     auto* texts = parts.root->AddComponent<LocalizedTexts>();
-    texts->Add(CaptionOf(Kit::Button(
+    texts->Add(Kit::CaptionOf(Kit::Button(
                    parts.panel, "CloseButton", "", UiRect::Bottom(-106, 32, {204, 76}),
                    [popup] { popup->Close(); }, Kit::ButtonStyle::Secondary)),
                "mapView.close");
-    texts->Add(
-        CaptionOf(Kit::Button(parts.panel, "ReplayButton", "", UiRect::Bottom(106, 32, {204, 76}),
-                              [popup] { popup->OnReplayButtonClick(); })),
-        "mapView.replay");
+    texts->Add(Kit::CaptionOf(Kit::Button(parts.panel, "ReplayButton", "",
+                                          UiRect::Bottom(106, 32, {204, 76}),
+                                          [popup] { popup->OnReplayButtonClick(); })),
+               "mapView.replay");
     return popup;
 }
 

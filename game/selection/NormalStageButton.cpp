@@ -9,8 +9,9 @@
 
 namespace Quillfen::Palomir {
 
-void NormalStageButton::SetUp(const std::string& key, int number) {
+void NormalStageButton::SetUp(const std::string& key, int stageNumber) {
     uniqueKey = key;
+    number = stageNumber;
     NonogramMgr& mgr = *NonogramMgr::Instance();
     const bool available = mgr.normalNonogramController->IsStageAvailable(uniqueKey);
     const bool complete = available && mgr.IsCompleteStage(uniqueKey);
@@ -35,6 +36,19 @@ void NormalStageButton::SetUp(const std::string& key, int number) {
         NormalNonogramController::UniqueKeyDivideKeyAndSizeType(uniqueKey, sizeType);
         sizeOrSaveText->text = SizeTypeToString(sizeType);
     }
+}
+
+void NormalStageButton::OnEnable() {
+    Localization::LocalizationMgr::OnLanguageChanged.Add(
+        [this](auto) {
+            if (!uniqueKey.empty())
+                SetUp(uniqueKey, number);
+        },
+        this);
+}
+
+void NormalStageButton::OnDisable() {
+    Localization::LocalizationMgr::OnLanguageChanged.RemoveOwner(this);
 }
 
 void NormalStageButton::OnButtonClick() {

@@ -1,8 +1,9 @@
 // One stage of a page of the normal stage selection. A solved stage shows its colour picture
 // and its name; an unsolved one shows its number in the floor over "Saved" (in the current
 // language) when the progress store holds a board for it, and over its size ("10x10") otherwise.
-// A stage whose pictures cannot be used shows "Unavailable" and cannot be pressed. Pressing it
-// tells `buttonClickAction` the stage's uniqueKey. The scene wires the button, the labels and the
+// A stage whose pictures cannot be used shows "Unavailable" and cannot be pressed. The texts follow
+// a change of language while it is shown. Pressing it tells `buttonClickAction` the stage's
+// uniqueKey. The scene wires the button, the labels and the
 // image; they belong to the button's object tree.
 #pragma once
 
@@ -39,6 +40,13 @@ public:
 
     // "5x5", "10x10", "15x15" or "20x20"; "" for any other size.
     static std::string SizeTypeToString(int sizeType);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int number = 0;
 };
 
 }  // namespace Quillfen::Palomir

@@ -38,8 +38,8 @@ void StageSelectScreen::Enter(const StateMachine::StateArgs& args) {
         engine::Log::Warning("NormalStageSelect entered with no floor chosen");
         return;
     }
-    if (floorText != nullptr)
-        floorText->text = FloorCaption::FloorName(FloorNumber(*floor));
+    if (floorCaption != nullptr)
+        floorCaption->SetFloor(FloorNumber(*floor));
     normalStageButtonController->SetUp(*floor);
 }
 

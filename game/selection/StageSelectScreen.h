@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/Text.h"
 #include "framework/screens/GameScreen.h"
+#include "game/menu/FloorCaption.h"
 #include "game/selection/NormalStageButtonController.h"
 
 namespace Quillfen::Palomir {
@@ -18,7 +18,7 @@ public:
     NormalStageButtonController* normalStageButtonController = nullptr;
     engine::GridLayoutGroup* gridLayoutGroup = nullptr;
     // Names the floor shown ("Floor 2"); may be null.
-    engine::Text* floorText = nullptr;
+    FloorCaption* floorCaption = nullptr;
     // The screen's width in layout units, measured on the first entry of the run.
     static inline std::optional<float> screenWidth;
 

@@ -136,6 +136,10 @@ engine::Button* Kit::Button(GameObject* parent, std::string name, std::string la
     return button;
 }
 
+engine::Text* Kit::CaptionOf(engine::Button* button) {
+    return button->gameObject()->FindInChildren("Label")->GetComponent<engine::Text>();
+}
+
 engine::Button* Kit::Button(GameObject* parent, std::string name, Icon icon, const UiRect& place,
                             std::function<void()> onClick, ButtonStyle style) {
     engine::Button* button =

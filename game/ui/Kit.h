@@ -64,6 +64,8 @@ public:
     static engine::Button* Button(engine::GameObject* parent, std::string name, std::string label,
                                   const UiRect& place, std::function<void()> onClick,
                                   ButtonStyle style = ButtonStyle::Primary);
+    // The caption of a button built by Button with a label.
+    static engine::Text* CaptionOf(engine::Button* button);
     // The same with an icon in its child "Icon" instead of a caption.
     static engine::Button* Button(engine::GameObject* parent, std::string name, Icon icon,
                                   const UiRect& place, std::function<void()> onClick,

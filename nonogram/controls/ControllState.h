@@ -31,6 +31,9 @@ public:
 
     static const char* TypeName(ControllType type);
 
+    // The board was fitted again and its cells have the game controller's new cell size.
+    virtual void CellSizeChanged() {}
+
 protected:
     // The button sound, and a 5 ms vibration when the player wants vibration.
     void PlayFeedback() const;

@@ -23,6 +23,11 @@ void PadControllState::Init(StateMachine::IStateMachineBase& stateMachine) {
     }
 }
 
+void PadControllState::CellSizeChanged() {
+    selectedCellGrid->Init(gameController->cellSize);
+    selectedCellGrid->SetPositionWithIndex(TouchControllState::LAST_TOUCH_CELL_INDEX);
+}
+
 void PadControllState::Enter(const StateMachine::StateArgs& args) {
     ControllState::Enter(args);
     SetSelectedCellGridPositionWithIndex();

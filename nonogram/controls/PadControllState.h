@@ -40,6 +40,8 @@ public:
     float timeAfterPressing = 0;
 
     void Init(StateMachine::IStateMachineBase& stateMachine) override;
+    // The cursor takes the new size where it stands.
+    void CellSizeChanged() override;
     void Enter(const StateMachine::StateArgs& args) override;
     void Exit(const StateMachine::StateArgs& args) override;
 

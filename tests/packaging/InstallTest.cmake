@@ -1,7 +1,8 @@
 # Installs the build into a fresh prefix and checks that a desktop would find everything there,
 # and that the installed game, started by its desktop entry's command with nothing pointing it
 # at the build, finds its assets.
-# cmake -DBUILD_DIR=<build folder> -DPREFIX=<scratch prefix> -P InstallTest.cmake
+# cmake -DBUILD_DIR=<build folder> -DPREFIX=<scratch prefix> -DBINDIR=<the program's folder under
+# the prefix> -P InstallTest.cmake
 cmake_minimum_required(VERSION 3.25)
 
 function(fail message)
@@ -15,8 +16,11 @@ if(NOT result EQUAL 0)
   fail("cmake --install failed: ${errors}")
 endif()
 
-foreach(file bin/palomir share/palomir/assets/catalogue.json share/palomir/assets/strings.json
-             share/applications/palomir.desktop)
+foreach(file ${BINDIR}/palomir share/palomir/assets/catalogue.json
+             share/palomir/assets/strings.json share/palomir/assets/Icon/palomir.png
+             share/applications/palomir.desktop share/icons/hicolor/scalable/apps/palomir.svg
+             share/man/man6/palomir.6.gz share/metainfo/palomir.metainfo.xml
+             share/doc/palomir/copyright share/doc/palomir/changelog.gz)
   if(NOT EXISTS ${PREFIX}/${file})
     fail("${file} was not installed")
   endif()
@@ -24,7 +28,7 @@ endforeach()
 
 # Each icon is as large as the theme folder it is in says, in the sizes menus and docks use.
 file(GLOB icons RELATIVE ${PREFIX}/share/icons/hicolor ${PREFIX}/share/icons/hicolor/*/apps/palomir.png)
-foreach(size 48 128 256)
+foreach(size 16 24 32 48 64 128 256)
   if(NOT "${size}x${size}/apps/palomir.png" IN_LIST icons)
     fail("no ${size} x ${size} icon among: ${icons}")
   endif()
@@ -59,7 +63,7 @@ set(exec ${CMAKE_MATCH_1})
 # nor the prefix, with no PALOMIR_ASSETS.
 set(scratch ${PREFIX}/scratch)
 file(MAKE_DIRECTORY ${scratch})
-set(run ${CMAKE_COMMAND} -E env --unset=PALOMIR_ASSETS PATH=${PREFIX}/bin:$ENV{PATH})
+set(run ${CMAKE_COMMAND} -E env --unset=PALOMIR_ASSETS PATH=${PREFIX}/${BINDIR}:$ENV{PATH})
 
 execute_process(COMMAND ${run} ${exec} --version WORKING_DIRECTORY ${scratch}
                 RESULT_VARIABLE result OUTPUT_VARIABLE version ERROR_VARIABLE errors)

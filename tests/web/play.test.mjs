@@ -90,6 +90,14 @@ describe('a phone', () => {
     assert.deepEqual(size, [1082, 2402]);
   });
 
+  test('starts the sound at the first touch, not before', async () => {
+    const audio = () => page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
+    assert.equal(await audio(), 'none');
+    await web.tapObject(page, 'Canvas/Screens/MenuButtons/OptionButton', 30);
+    assert.equal(await audio(), 'running');
+    await web.tapObject(page, 'Option/Panel/ExitButton', 30);
+  });
+
   test('goes through the tutorial and solves its 5 x 5 board by dragging', async () => {
     await web.tapObject(page, 'Canvas/Screens/MenuButtons/HelpButton', 120);
     assert.ok(await active(page, 'HowTo'), 'the tutorial opens');

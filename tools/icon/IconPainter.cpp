@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 namespace Quillfen::Palomir::Icon {
@@ -47,7 +48,49 @@ std::optional<Color32> ColourAt(const Content::PxlPicture& picture, double x, do
     return picture.solution[cell] ? picture.colors[cell] : IconPainter::BLANK;
 }
 
+std::string Hex(Color32 c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+    return text;
+}
+
+std::string Number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", v);
+    return text;
+}
+
+std::string Rect(double x, double y, double side, Color32 fill, double radius = 0) {
+    return "  <rect x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" + Number(side) +
+           "\" height=\"" + Number(side) + "\"" +
+           (radius > 0 ? " rx=\"" + Number(radius) + "\"" : std::string()) + " fill=\"" +
+           Hex(fill) + "\"/>\n";
+}
+
 }  // namespace
+
+std::string IconPainter::Svg(const Content::PxlPicture& picture) {
+    // The geometry of ColourAt, from the top-left corner in units of the document.
+    const double side = SVG_SIZE;
+    const double pitch = 2 * BOARD_HALF * side / std::max(picture.width, picture.height);
+    const double left = side / 2 - pitch * picture.width / 2;
+    const double top = side / 2 - pitch * picture.height / 2;
+    const std::string size = Number(side);
+    std::string svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+        size + "\" height=\"" + size + "\" viewBox=\"0 0 " + size + " " + size + "\">\n";
+    svg += Rect((0.5 - TILE_HALF) * side, (0.5 - TILE_HALF) * side, 2 * TILE_HALF * side, TILE,
+                TILE_RADIUS * side);
+    for (int row = 0; row < picture.height; ++row) {
+        for (int column = 0; column < picture.width; ++column) {
+            const std::size_t cell = static_cast<std::size_t>(row) * picture.width + column;
+            svg += Rect(left + pitch * (column + GAP / 2), top + pitch * (row + GAP / 2),
+                        pitch * (1 - GAP), picture.solution[cell] ? picture.colors[cell] : BLANK);
+        }
+    }
+    return svg + "</svg>\n";
+}
 
 std::shared_ptr<engine::Texture> IconPainter::Paint(const Content::PxlPicture& picture, int size,
                                                     Shape shape) {

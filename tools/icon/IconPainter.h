@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/Texture.h"
 #include "tools/content/PxlPicture.h"
@@ -26,6 +27,10 @@ public:
     // A square texture of `size` pixels (1..Texture::MAX_SIZE, else std::invalid_argument).
     static std::shared_ptr<engine::Texture> Paint(const Content::PxlPicture& picture, int size,
                                                   Shape shape = Shape::Tile);
+    // The tile as a scalable SVG document, SVG_SIZE units a side, for desktops that draw icons
+    // at any size.
+    static std::string Svg(const Content::PxlPicture& picture);
+    static constexpr int SVG_SIZE = 256;
 };
 
 }  // namespace Quillfen::Palomir::Icon

@@ -1,6 +1,8 @@
 // palomir-icon [--full-bleed] <picture.pxl> <output folder> <size>...: paints the application icon
 // at each size into <output folder>/<size>x<size>/apps/palomir.png, the layout of an icon theme,
-// so the folder installs as it stands; --full-bleed paints the phone launchers' maskable shape.
+// so the folder installs as it stands; the size "scalable" writes the SVG of the tile into
+// <output folder>/scalable/apps/palomir.svg. --full-bleed paints the phone launchers' maskable
+// shape, in pixels only.
 // Exits with 1 when the picture is faulty or a file cannot be written.
 #include <charconv>
 #include <exception>
@@ -24,7 +26,8 @@ int main(int argc, char** argv) {
         ++argv;
     }
     if (argc < 4) {
-        std::cerr << "usage: palomir-icon [--full-bleed] <picture.pxl> <output folder> <size>...\n";
+        std::cerr << "usage: palomir-icon [--full-bleed] <picture.pxl> <output folder> "
+                     "<size>|scalable...\n";
         return 2;
     }
     try {
@@ -35,6 +38,13 @@ int main(int argc, char** argv) {
         const PxlPicture picture = PxlPicture::Parse(*text, source.string());
         for (int i = 3; i < argc; ++i) {
             const std::string_view arg = argv[i];
+            if (arg == "scalable" && shape == IconPainter::Shape::Tile) {
+                const auto folder = std::filesystem::path(argv[2]) / "scalable" / "apps";
+                engine::Files::CreateDirectories(folder);
+                engine::Files::WriteAllTextAtomic(folder / "palomir.svg",
+                                                  IconPainter::Svg(picture));
+                continue;
+            }
             int size = 0;
             const auto [end, error] = std::from_chars(arg.data(), arg.data() + arg.size(), size);
             if (error != std::errc{} || end != arg.data() + arg.size() || size < 1 ||

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -168,6 +169,8 @@ SdlHost::SdlHost(Options options_)
     if (window == nullptr)
         throw giveUp(SdlFailure("cannot open a window"));
     SDL_SetWindowMinimumSize(window, MIN_SIZE.x, MIN_SIZE.y);
+    if (options.icon)
+        SetIcon(*options.icon);
     SDL_SetWindowMaximumSize(window, Texture::MAX_SIZE, Texture::MAX_SIZE);
     NoteWindowedFrame();
     if (fullscreen)
@@ -228,6 +231,24 @@ SdlHost::~SdlHost() {
     SDL_DestroyRenderer(sdlRenderer);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlHost::SetIcon(const Texture& icon) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, icon.Width(), icon.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        Log::Warning(std::string("SdlHost: no window icon: ") + SDL_GetError());
+        return;
+    }
+    // The texture's rows go from the bottom up, the surface's from the top down.
+    const auto pixels = icon.Pixels32();
+    for (int y = 0; y < icon.Height(); ++y) {
+        std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
+                    pixels.data() + static_cast<size_t>(icon.Height() - 1 - y) * icon.Width(),
+                    static_cast<size_t>(icon.Width()) * sizeof(Color32));
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void SdlHost::UpdateScreenSize() {

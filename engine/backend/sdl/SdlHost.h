@@ -49,6 +49,7 @@ struct SDL_Renderer;
 namespace engine {
 
 class FrameRecorder;
+class Texture;
 class SdlFonts;
 class SdlRenderer;
 
@@ -66,6 +67,9 @@ public:
         Vector2Int size{0, 0};
         // Empty: the platform's default data folder.
         std::filesystem::path dataFolder;
+        // The window's icon, for window lists and task bars that do not read the desktop
+        // entry; none when null.
+        std::shared_ptr<Texture> icon = {};
     };
 
     // Throws std::invalid_argument for a bad size, std::runtime_error when there is no display
@@ -121,6 +125,7 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void SetPaused(bool paused);
     void UpdateScreenSize();
+    void SetIcon(const Texture& icon);
     // Remembers the window's placement while it is an ordinary window, for Save at the end.
     void NoteWindowedFrame();
 

@@ -2,17 +2,24 @@
 // free on every page (the pages ask for O and X), and every page's text fits its box under the
 // title at one font size, in English and Korean, on the reference screen, a phone's 540 x 960
 // and a small phone's 360 x 640; a clue written in a text ("3 1") never breaks across lines.
+// Closed early, it leaves the board as large as any other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <tuple>
 
 #include "engine/Fonts.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizationMgr.h"
+#include "game/catalogue/NonogramMgr.h"
 #include "game/play/HowToPopup.h"
+#include "nonogram/CrossController.h"
+#include "nonogram/GridGenerator.h"
+#include "nonogram/LogicChecker.h"
 #include "nonogram/controls/InputController.h"
 #include "tests/game/play/PlayFlowFixture.h"
 
@@ -129,6 +136,70 @@ TEST_F(TutorialTexts, AClueInTheTextsIsNeverBrokenAcrossLines) {
         }
     }
 }
+
+// Closed before the puzzle is solved, the tutorial gives its panel's room back to the board, which
+// is then as large as any 5 x 5 board, and plays as one: a drag marks the cells under the finger
+// and the grid and the crosses are drawn at the new cell size.
+class TutorialClosed : public PlayFlowFixture, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(TutorialClosed, GivesTheBoardThePanelsRoomBack) {
+    const std::string& first = NonogramMgr::Instance()->firstFloorStageInfo.stageInfosUniqueKeys[0];
+    PlayStage(first);
+    const engine::Rect normal = Game()->inputController->inputField->WorldRect();
+
+    PlayTutorial();
+    Settle();
+    const float tutorialSide = Game()->inputController->inputField->WorldRect().width;
+    ASSERT_LT(tutorialSide, normal.width) << "the panel takes room from the board";
+    if (GetParam() == "back key") {
+        BackKey();
+    } else {
+        for (int page = 0; page < Tumblewick::HowToPopup::PAGE_COUNT; ++page)
+            Tap("HowTo/Panel/NextButton");
+    }
+    Frames();
+    ASSERT_FALSE(Showing("HowTo"));
+
+    const engine::Rect board = Game()->inputController->inputField->WorldRect();
+    EXPECT_FLOAT_EQ(board.width, normal.width);
+    EXPECT_FLOAT_EQ(board.height, normal.height);
+    const engine::Rect card = Find("Play/BoardCard")->transform().WorldRect();
+    EXPECT_TRUE(card.xMin() <= board.xMin() && card.xMax() >= board.xMax() &&
+                card.yMin() <= board.yMin() && card.yMax() >= board.yMax())
+        << "the card follows the board";
+    const float cell = board.width / 5;
+    EXPECT_FLOAT_EQ(Game()->cellSize, Game()->inputController->inputField->rect().width / 5);
+
+    // The top row of the tutorial's picture is .###. : a drag over it fills exactly those cells
+    // (auto-cross may cross the other two).
+    Drag({1, 4}, {3, 4});
+    for (int x = 0; x < 5; ++x) {
+        EXPECT_EQ(Game()->logicChecker->GetCellStates()[4][x] == Nonogram::CellState::Color,
+                  x >= 1 && x <= 3)
+            << "cell " << x;
+    }
+    Tap("Play/PadButtons/X");
+    Drag({0, 0}, {0, 0});
+    const auto& crosses = Game()->crossController->dictionaryOfActiveCross;
+    ASSERT_EQ(crosses.count({0, 0}), 1u);
+    const engine::Rect cross = crosses.at({0, 0})->transform().WorldRect();
+    EXPECT_NEAR(cross.width, cell, 0.5f);
+    EXPECT_NEAR(cross.x, board.x, 0.5f);
+    EXPECT_NEAR(cross.y, board.y, 0.5f);
+    // The grid's last vertical line lies at the board's right edge.
+    float right = 0;
+    for (engine::Image* line : Game()->gridGenerator->lines)
+        right = std::max(right, line->transform().WorldRect().xMax());
+    for (engine::Image* line : Game()->gridGenerator->edgeLines)
+        right = std::max(right, line->transform().WorldRect().xMax());
+    EXPECT_NEAR(right, board.xMax(), 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TutorialClosed, ::testing::Values("back key", "done"),
+                         [](const auto& info) {
+                             return info.param == "done" ? std::string("Done")
+                                                         : std::string("BackKey");
+                         });
 
 }  // namespace
 }  // namespace Quillfen::Palomir::play_test

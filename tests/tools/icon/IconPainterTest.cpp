@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace Quillfen::Palomir::Icon {
 namespace {
 
@@ -67,6 +70,24 @@ TEST(IconPainter, FullBleedFillsEveryCornerAndKeepsTheBoardInTheSafeCircle) {
         }
     }
     EXPECT_EQ(icon->GetPixel32(50, 50), RED) << "the middle cell of the middle row";
+}
+
+TEST(IconPainter, TheScalableIconIsTheSameBoardOnTheSameTile) {
+    const std::string svg = IconPainter::Svg(Picture());
+    EXPECT_TRUE(svg.starts_with("<?xml")) << svg;
+    EXPECT_NE(svg.find("viewBox=\"0 0 256.00 256.00\""), std::string::npos);
+    // The tile, then the cells top row first, as the pixels show them.
+    std::vector<std::string> fills;
+    for (size_t at = svg.find("fill=\""); at != std::string::npos; at = svg.find("fill=\"", at + 1))
+        fills.push_back(svg.substr(at + 6, 7));
+    const std::vector<std::string> expected = {"#27344d", "#f4ecd8", "#e0475c", "#f4ecd8",
+                                               "#e0475c", "#e0475c", "#e0475c", "#f4ecd8",
+                                               "#f4ecd8", "#f4ecd8"};
+    EXPECT_EQ(fills, expected);
+    // The first cell sits where the painted one does: the board is 0.66 of the side from 0.17
+    // (43.52), in cells of 56.32 with 6 % of the pitch kept clear at each edge.
+    EXPECT_NE(svg.find("<rect x=\"46.90\" y=\"46.90\" width=\"49.56\""), std::string::npos) << svg;
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
 }
 
 }  // namespace
