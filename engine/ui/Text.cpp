@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Fonts.h"
@@ -34,22 +35,37 @@ float Text::BestFitSize(Vector2 box) const {
         c.lineSpacing == lineSpacing && c.bold == bold && c.wrap == wrap) {
         return c.size;
     }
-    const auto fits = [&](int size) {
-        const Vector2 need =
-            Fonts::Measure(text, Style(static_cast<float>(size)), wrap && box.x > 0 ? box.x : 0);
-        return need.x <= box.x && need.y <= box.y;
-    };
-    // Fitting only gets harder as the size grows, so search the whole sizes in between.
+    // Fitting only gets harder as the size grows, so search the whole sizes in between. Any size
+    // between the bounds may be tried next; the first tries are the largest, then where it scales
+    // down to and its neighbour, so a fit mostly measures three sizes, not every halving.
     int lo = static_cast<int>(std::ceil(minFontSize));
     int hi = static_cast<int>(std::floor(maxFontSize));
     int best = lo;
-    while (lo <= hi) {
-        const int mid = lo + (hi - lo) / 2;
-        if (fits(mid)) {
-            best = mid;
-            lo = mid + 1;
+    int next = hi;
+    for (int tried = 0; lo <= hi; ++tried) {
+        const int size = std::clamp(next, lo, hi);
+        const Vector2 need =
+            Fonts::Measure(text, Style(static_cast<float>(size)), wrap && box.x > 0 ? box.x : 0);
+        const bool fits = need.x <= box.x && need.y <= box.y;
+        if (fits) {
+            best = size;
+            lo = size + 1;
         } else {
-            hi = mid - 1;
+            hi = size - 1;
+        }
+        if (tried == 0 && !fits) {
+            float scale = 1;
+            if (need.x > box.x && need.x > 0)
+                scale = std::min(scale, box.x / need.x);
+            if (need.y > box.y && need.y > 0)
+                scale = std::min(scale, box.y / need.y);
+            next = static_cast<int>(
+                std::floor(std::clamp(static_cast<float>(size) * scale, static_cast<float>(lo),
+                                      static_cast<float>(std::max(lo, hi)))));
+        } else if (tried == 1) {
+            next = fits ? lo : hi;
+        } else {
+            next = lo + (hi - lo) / 2;
         }
     }
     c = {text, box, minFontSize, maxFontSize, lineSpacing, bold, wrap, static_cast<float>(best)};

@@ -38,8 +38,10 @@ struct FontLibrary {
         decltype(&::TTF_Init) Init = nullptr;
         decltype(&::TTF_Quit) Quit = nullptr;
         decltype(&::TTF_OpenFontIndex) OpenFontIndex = nullptr;
-        // Optional (SDL_ttf 2.0.18 and later): without it condensed text keeps its width.
+        // Optional (SDL_ttf 2.0.18 and later): without them condensed text keeps its width and
+        // every size is a font of its own.
         decltype(&::TTF_OpenFontIndexDPI) OpenFontIndexDPI = nullptr;
+        decltype(&::TTF_SetFontSizeDPI) SetFontSizeDPI = nullptr;
         decltype(&::TTF_CloseFont) CloseFont = nullptr;
         decltype(&::TTF_SetFontStyle) SetFontStyle = nullptr;
         decltype(&::TTF_GlyphIsProvided32) GlyphIsProvided32 = nullptr;
@@ -72,7 +74,11 @@ private:
         find(SDL_LIBRARY_FIND(ttf, l.ttf.Init, TTF_Init));
         find(SDL_LIBRARY_FIND(ttf, l.ttf.Quit, TTF_Quit));
         find(SDL_LIBRARY_FIND(ttf, l.ttf.OpenFontIndex, TTF_OpenFontIndex));
-        static_cast<void>(SDL_LIBRARY_FIND(ttf, l.ttf.OpenFontIndexDPI, TTF_OpenFontIndexDPI));
+        if (!SDL_LIBRARY_FIND(ttf, l.ttf.OpenFontIndexDPI, TTF_OpenFontIndexDPI) ||
+            !SDL_LIBRARY_FIND(ttf, l.ttf.SetFontSizeDPI, TTF_SetFontSizeDPI)) {
+            l.ttf.OpenFontIndexDPI = nullptr;
+            l.ttf.SetFontSizeDPI = nullptr;
+        }
         find(SDL_LIBRARY_FIND(ttf, l.ttf.CloseFont, TTF_CloseFont));
         find(SDL_LIBRARY_FIND(ttf, l.ttf.SetFontStyle, TTF_SetFontStyle));
         find(SDL_LIBRARY_FIND(ttf, l.ttf.GlyphIsProvided32, TTF_GlyphIsProvided32));
@@ -192,7 +198,13 @@ struct SdlFonts::Impl {
     std::future<FoundFaces> lookup;
     // Set, and SDL_ttf started, once the lookup has found faces.
     const FontLibrary* lib = nullptr;
-    std::unordered_map<uint64_t, TTF_Font*> open;
+    // An open font and the cut it is set to.
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int size = 0;
+        int width = 0;
+    };
+    std::unordered_map<uint64_t, OpenFont> open;
     std::unordered_map<std::string, Vector2> measured;
 
     // Reused between calls so that laying out a text allocates only while they grow.
@@ -222,30 +234,44 @@ struct SdlFonts::Impl {
         return faces;
     }
 
+    // The face's font set to the cut. Each open font holds a FreeType face and HarfBuzz's
+    // tables, about 190 KB, and a run meets dozens of sizes (every scale of the canvas, every
+    // fitted label): where SDL_ttf can resize a font, each face file is opened once.
     TTF_Font* Font(size_t face, Cut cut) {
-        const int width = lib->ttf.OpenFontIndexDPI != nullptr ? cut.width : 100;
-        const int size = cut.size;
-        const bool bold = cut.bold;
-        const uint64_t k = (static_cast<uint64_t>(width) << 32) |
-                           (static_cast<uint64_t>(size) << 8) | static_cast<uint64_t>(face << 1) |
-                           (bold ? 1u : 0u);
-        if (auto it = open.find(k); it != open.end())
-            return it->second;
-        const FontFile& file = bold ? faces[face].bold : faces[face].regular;
+        const bool resizable = lib->ttf.SetFontSizeDPI != nullptr;
+        const int width = resizable ? cut.width : 100;
+        const uint64_t k = (resizable ? 0 : static_cast<uint64_t>(cut.size) << 8) |
+                           static_cast<uint64_t>(face << 1) | (cut.bold ? 1u : 0u);
         // A narrower horizontal resolution gives FreeType's own condensed glyphs, hinted at
         // their width, rather than a squeezed picture of the normal ones.
-        TTF_Font* font =
-            width == 100 ? lib->ttf.OpenFontIndex(file.path.c_str(), size, file.index)
-                         : lib->ttf.OpenFontIndexDPI(file.path.c_str(), size, file.index,
-                                                     static_cast<unsigned>(BASE_DPI * width / 100),
-                                                     BASE_DPI);
+        const auto hdpi = static_cast<unsigned>(BASE_DPI * width / 100);
+        auto [it, added] = open.try_emplace(k);
+        OpenFont& entry = it->second;
+        if (!added) {
+            if (entry.font != nullptr && (entry.size != cut.size || entry.width != width)) {
+                if (lib->ttf.SetFontSizeDPI(entry.font, cut.size, hdpi, BASE_DPI) != 0) {
+                    Log::Error("SdlFonts: cannot set a font to " + std::to_string(cut.size) +
+                               " px: " + SDL_GetError());
+                    entry.size = 0;
+                    return nullptr;
+                }
+                entry.size = cut.size;
+                entry.width = width;
+            }
+            return entry.font;
+        }
+        const FontFile& file = cut.bold ? faces[face].bold : faces[face].regular;
+        TTF_Font* font = width == 100
+                             ? lib->ttf.OpenFontIndex(file.path.c_str(), cut.size, file.index)
+                             : lib->ttf.OpenFontIndexDPI(file.path.c_str(), cut.size, file.index,
+                                                         hdpi, BASE_DPI);
         if (font == nullptr) {
-            Log::Error("SdlFonts: cannot open " + file.path + " at " + std::to_string(size) +
+            Log::Error("SdlFonts: cannot open " + file.path + " at " + std::to_string(cut.size) +
                        " px: " + SDL_GetError());
         } else if (file.synthesizeBold) {
             lib->ttf.SetFontStyle(font, TTF_STYLE_BOLD);
         }
-        open.emplace(k, font);
+        entry = {font, cut.size, width};
         return font;
     }
 
@@ -418,9 +444,9 @@ FaceLookup SdlFonts::PlatformFaces() {
 SdlFonts::~SdlFonts() {
     if (impl->lib == nullptr)
         return;
-    for (auto& [key, font] : impl->open) {
-        if (font != nullptr)
-            impl->lib->ttf.CloseFont(font);
+    for (const auto& [key, entry] : impl->open) {
+        if (entry.font != nullptr)
+            impl->lib->ttf.CloseFont(entry.font);
     }
     impl->lib->ttf.Quit();
 }
@@ -513,6 +539,10 @@ SdlFonts::SurfacePtr SdlFonts::Render(std::string_view text, const TextStyle& st
         });
     }
     return target;
+}
+
+size_t SdlFonts::OpenFonts() const {
+    return impl->open.size();
 }
 
 std::filesystem::path SdlFonts::FaceFileFor(char32_t codePoint) {

@@ -2,8 +2,9 @@
 // desktop, the bundled ones on the web): a Latin face first, then a Korean face and a Japanese
 // one where there is one, chosen glyph by glyph so that Hangul never shows as boxes. Needs no
 // window. SDL2_ttf is loaded, and the faces looked up, on a worker thread from construction on,
-// and the first call that needs the faces waits for it; fonts open lazily per pixel size and stay
-// open while this object lives. Use it from one thread.
+// and the first call that needs the faces waits for it; each face file opens once, when first
+// used, and is set to each size as it is needed (opened per size with an SDL_ttf older than
+// 2.0.18); fonts stay open while this object lives. Use it from one thread.
 //
 // Layout rules, shared by Measure and Render so that a measured box always holds its text: lines
 // break at '\n'; with a wrap width, lines wrap after words (before a space, or around a CJK
@@ -52,6 +53,9 @@ public:
 
     // fontconfig's faces on the desktop, the bundled ones (BundledFaces) in the web build.
     static FaceLookup PlatformFaces();
+
+    // For tests: the fonts open now.
+    size_t OpenFonts() const;
 
 private:
     struct Impl;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/Fonts.h"
@@ -170,6 +172,43 @@ TEST_F(DrawingTest, TextDrawsInScreenPixelsAndBestFitShrinksToTheBox) {
     const auto bigger = engine::Fonts::Measure("Hello", style, 100);
     EXPECT_TRUE(bigger.x > 100 || bigger.y > 40) << "one size up must no longer fit";
     EXPECT_FLOAT_EQ(2 * fitted, Draw().at(0).fontSize);
+}
+
+// The fit tries the largest size, then where the text scales down to, then halves: whatever it
+// tries, the answer is the largest whole size that fits, or the least when none does.
+TEST_F(DrawingTest, BestFitFindsTheLargestSizeThatFits) {
+    const struct {
+        const char* text;
+        engine::Vector2 box;
+        float minSize, maxSize;
+        bool wrap;
+    } cases[] = {
+        {"Hello", {100, 40}, 8, 60, false},
+        {"Hello", {1000, 1000}, 8, 60, false},
+        {"Hello", {3, 3}, 8, 60, false},
+        {"Hello world again", {90, 200}, 6, 80, true},
+        {"A much longer line of text", {61, 13}, 4, 90, false},
+        {"Hi", {50, 50}, 30, 30, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.box.x) + " x " +
+                     std::to_string(c.box.y));
+        auto* label =
+            MakeRect("label", nullptr, {0, 0, c.box.x, c.box.y})->AddComponent<engine::Text>();
+        label->text = c.text;
+        label->wrap = c.wrap;
+        label->bestFit = true;
+        label->minFontSize = c.minSize;
+        label->maxFontSize = c.maxSize;
+        float expected = std::ceil(c.minSize);
+        for (int size = static_cast<int>(std::ceil(c.minSize)); size <= c.maxSize; ++size) {
+            const auto need = engine::Fonts::Measure(c.text, label->Style(static_cast<float>(size)),
+                                                     c.wrap ? c.box.x : 0);
+            if (need.x <= c.box.x && need.y <= c.box.y)
+                expected = static_cast<float>(size);
+        }
+        EXPECT_EQ(label->DrawnFontSize(), expected);
+    }
 }
 
 TEST_F(DrawingTest, WhatIsScaledToNothingDrawsNothing) {

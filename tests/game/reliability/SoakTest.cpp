@@ -5,8 +5,9 @@
 // checker of the sanitizer build turns a leak into a non-zero exit status at the quit), and keep
 // its resident memory flat from the end of the warm-up to the end.
 //
-// PALOMIR_SOAK_MINUTES sets the game time (1 by default; 10 for the long soak),
-// PALOMIR_SOAK_SEED repeats a run (the seed is printed).
+// PALOMIR_SOAK_MINUTES sets the game time (1 by default; 10 for the long soak). The run is the
+// same every time (seed DEFAULT_SEED) unless PALOMIR_SOAK_SEED names another seed, or "random"
+// for a new one each run; the seed is printed, so a failing run can be repeated.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,8 +20,10 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
@@ -34,11 +37,12 @@ using nlohmann::json;
 using testing_support::GameProcess;
 
 constexpr auto ANSWER_TIMEOUT = 120s;
+constexpr unsigned DEFAULT_SEED = 1;
 constexpr int WIDTH = 270;
 constexpr int HEIGHT = 480;
-// Growth allowed between the end of the warm-up and the end: the heap keeps pages it has once
-// touched, so a few megabytes come and go with what happens to be on screen; a leak of a texture
-// or a scene per visit would pass this within a minute.
+// Growth allowed between the end of the warm-up and the end, both read on the windowed screen:
+// the heap keeps pages it has once touched, so a few megabytes come and go with what happens to
+// be on screen; a leak of a texture or a scene per visit would pass this within a minute.
 constexpr long RSS_GROWTH_LIMIT_KB = 24 * 1024;
 // AddressSanitizer holds freed blocks back (256 MiB by default) to catch late use, and filling
 // that quarantine grows the game by tens of megabytes a minute, more than any leak would. The game
@@ -107,6 +111,18 @@ public:
         return *answer;
     }
 
+    // Resident memory on the windowed screen once the renderer has let go of what was drawn
+    // before: a reading on the full screen (1920 x 1080, against 270 x 480) counts its larger
+    // target, copies and texts, tens of megabytes under the sanitizer, as growth.
+    long SettledResidentKb() {
+        if (fullScreen) {
+            Do("key F11");
+            fullScreen = false;
+        }
+        Do("frames " + std::to_string(engine::SdlRenderer::EVICT_AFTER_FRAMES + 1));
+        return ResidentKb(game.Pid());
+    }
+
     void Act() {
         ++actions;
         const double roll = Uniform(0, 1);
@@ -144,14 +160,19 @@ private:
         const Button& button =
             buttons[static_cast<std::size_t>(Pick(0, static_cast<int>(buttons.size()) - 1))];
         // Through the pointer rather than `tap`: a path need not be unique among copies of a
-        // template.
-        Press(button.x, button.y, button.x, button.y);
+        // template. A button under the exit popup is covered by it, and the press would go to
+        // the popup, perhaps to its quit.
+        if (!OnQuit(button.x, button.y))
+            Press(button.x, button.y, button.x, button.y);
     }
 
     void DragOnBoard() {
         const json field = Do("find Board/InputField");
         if (!field.value("ok", false) || !field.value("active", false)) {
-            Press(Uniform(0, WIDTH), Uniform(0, HEIGHT), Uniform(0, WIDTH), Uniform(0, HEIGHT));
+            const double fromX = Uniform(0, WIDTH), fromY = Uniform(0, HEIGHT);
+            const double toX = Uniform(0, WIDTH), toY = Uniform(0, HEIGHT);
+            if (!OnQuit(fromX, fromY) && !OnQuit(toX, toY))
+                Press(fromX, fromY, toX, toY);
             return;
         }
         const json& r = field["rect"];
@@ -170,6 +191,16 @@ private:
             toY = Uniform(0, HEIGHT);
         }
         Press(fromX, fromY, toX, toY);
+    }
+
+    // Whether (x, y) is on the exit popup's quit, which would end the run.
+    bool OnQuit(double x, double y) {
+        const json quit = Do("find Exit/Panel/ExitButton");
+        if (!quit.value("ok", false) || !quit.value("active", false))
+            return false;
+        const json& r = quit["rect"];
+        return x >= r[0].get<double>() && x <= r[0].get<double>() + r[2].get<double>() &&
+               y >= r[1].get<double>() && y <= r[1].get<double>() + r[3].get<double>();
     }
 
     void Press(double fromX, double fromY, double toX, double toY) {
@@ -194,7 +225,9 @@ private:
             "A",      "S",         "D",         "Z",          "X",       "H",         "Return",
             "Space",  "Backspace", "Tab",       "Alpha1",     "Alpha2",  "Alpha3",    "F11"};
         const int n = static_cast<int>(sizeof KEYS / sizeof KEYS[0]);
-        Do(std::string("key ") + KEYS[Pick(0, n - 1)]);
+        const char* key = KEYS[Pick(0, n - 1)];
+        Do(std::string("key ") + key);
+        fullScreen ^= std::string_view(key) == "F11";
     }
 
     static std::string Number(double value) {
@@ -205,6 +238,7 @@ private:
 
     GameProcess& game;
     std::mt19937 random;
+    bool fullScreen = false;
 };
 
 TEST(SoakTest, RandomPlayForMinutesNeitherCrashesNorLeaksNorGrows) {
@@ -212,9 +246,11 @@ TEST(SoakTest, RandomPlayForMinutesNeitherCrashesNorLeaksNorGrows) {
     const double minutes =
         minutesText != nullptr && *minutesText != '\0' ? std::strtod(minutesText, nullptr) : 1.0;
     const char* seedText = std::getenv("PALOMIR_SOAK_SEED");
-    const unsigned seed = seedText != nullptr && *seedText != '\0'
-                              ? static_cast<unsigned>(std::strtoul(seedText, nullptr, 10))
-                              : std::random_device{}();
+    const std::string_view seedSetting = seedText != nullptr ? seedText : "";
+    const unsigned seed = seedSetting.empty() ? DEFAULT_SEED
+                          : seedSetting == "random"
+                              ? std::random_device{}()
+                              : static_cast<unsigned>(std::strtoul(seedText, nullptr, 10));
     std::cout << "[ soak     ] PALOMIR_SOAK_SEED=" << seed << ", " << minutes
               << " minutes of game time\n";
     RecordProperty("seed", std::to_string(seed));
@@ -232,18 +268,18 @@ TEST(SoakTest, RandomPlayForMinutesNeitherCrashesNorLeaksNorGrows) {
     // The first minute warms up (pictures, pools, fonts); a short run warms up for its first
     // third.
     const double warmUp = std::min(60.0, total / 3);
-    long warmKb = 0;
+    long warmKb = 0, endKb = 0;
     const auto started = std::chrono::steady_clock::now();
     try {
         while (player.gameSeconds < total) {
             player.Act();
             if (warmKb == 0 && player.gameSeconds >= warmUp)
-                warmKb = ResidentKb(game.Pid());
+                warmKb = player.SettledResidentKb();
         }
+        endKb = player.SettledResidentKb();
     } catch (const std::runtime_error&) {
         // Reported where it happened; what follows shows how the game ended.
     }
-    const long endKb = ResidentKb(game.Pid());
     const double realSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     game.Send("quit");

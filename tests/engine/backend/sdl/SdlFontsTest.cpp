@@ -243,6 +243,53 @@ TEST_F(SdlFontsTest, CondensedTextIsNarrowerAndJustAsTall) {
     EXPECT_EQ(static_cast<float>(surface->w), narrow.x);
 }
 
+// A run meets dozens of sizes (every scale of the canvas, every fitted label), and an open font
+// holds a FreeType face and HarfBuzz's tables: each face file opens once and is set to each size.
+// A text laid out after many others in other sizes and cuts comes out as a fresh object draws it.
+TEST_F(SdlFontsTest, EachFaceOpensOnceForEverySizeAndCut) {
+    const auto pixels = [](SdlFonts& from, const TextStyle& style) {
+        auto surface = from.Render("Floor 4 가나", style, 0);
+        std::vector<uint32_t> all;
+        for (int y = 0; surface && y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+            all.insert(all.end(), row, row + surface->w);
+        }
+        return std::pair{from.Measure("Floor 4 가나", style, 0), all};
+    };
+    SdlFonts busy;
+    for (int size = 10; size <= 60; ++size) {
+        for (const bool bold : {false, true}) {
+            for (const float width : {1.0f, 0.6f}) {
+                TextStyle style;
+                style.fontSize = static_cast<float>(size);
+                style.bold = bold;
+                style.glyphWidth = width;
+                ASSERT_TRUE(busy.Render("Floor 4 가나", style, 0));
+            }
+        }
+    }
+    // Latin, Korean and Japanese faces at most, each regular and bold.
+    EXPECT_LE(busy.OpenFonts(), 6u);
+
+    const struct {
+        float fontSize;
+        bool bold;
+        float glyphWidth;
+    } cases[] = {{24, false, 1}, {31, true, 1}, {18, false, 0.8f}, {60, true, 0.6f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fontSize);
+        TextStyle style;
+        style.fontSize = c.fontSize;
+        style.bold = c.bold;
+        style.glyphWidth = c.glyphWidth;
+        SdlFonts fresh;
+        const auto expected = pixels(fresh, style);
+        ASSERT_FALSE(expected.second.empty());
+        EXPECT_EQ(pixels(busy, style), expected);
+    }
+}
+
 TEST_F(SdlFontsTest, DamagedUtf8StillLaysOut) {
     const std::string damaged = "ok\xC3 \xE2\x82 \xFF end \xED\xA0\x80";
     const Vector2 size = Measure(damaged);
