@@ -40,6 +40,7 @@
 #include "engine/backend/web/WebHost.h"
 #include "engine/backend/web/WebStorage.h"
 #else
+#include "engine/backend/sdl/SdlEventWake.h"
 #include "engine/backend/sdl/SdlHost.h"
 #include "engine/backend/sdl/SdlLocales.h"
 #include "engine/driver/LineReader.h"
@@ -205,6 +206,8 @@ int RunWindow(const LaunchOptions& options, const Launcher::Application& app,
     if (!app.icon.empty())
         hostOptions.icon = AssetStore::LoadTexture(app.icon);
     SdlHost host(hostOptions);
+    // The loop waits for input without a time-out; a stop signal ends the wait.
+    SdlEventWake wake(signals.WakeFd());
     Launcher::Prepare(host, app);
     TimedScreenshot screenshot(host, options.screenshot);
     FrameFaults faults;
