@@ -80,8 +80,11 @@ enum class KeyCode {
 
 enum class PointerButton { Left = 0, Right = 1, Middle = 2 };
 
-// The mouse is pointer MOUSE_POINTER_ID; each touch finger is its own id from 0 up.
+// The mouse is pointer MOUSE_POINTER_ID; each touch finger is its own id from 0 up. The mouse's
+// right and middle buttons are pointers of their own, so a right press never disturbs a left drag.
 constexpr int MOUSE_POINTER_ID = -1;
+constexpr int MOUSE_RIGHT_POINTER_ID = -2;
+constexpr int MOUSE_MIDDLE_POINTER_ID = -3;
 
 struct PointerInput {
     enum class Type { Down, Move, Up, Cancel };

@@ -336,12 +336,16 @@ json Driver::Pointer(std::string_view command, std::string_view rest) {
     const int id = Number<int>(args[0], "the pointer id");
     const float x = Number<float>(args[1], "x");
     const float y = Number<float>(args[2], "y");
+    // The mouse's pointers carry their button, as the window's do.
+    const PointerButton button = id == MOUSE_RIGHT_POINTER_ID    ? PointerButton::Right
+                                 : id == MOUSE_MIDDLE_POINTER_ID ? PointerButton::Middle
+                                                                 : PointerButton::Left;
     if (command == "down") {
-        host.PointerDown(id, x, y);
+        host.PointerDown(id, x, y, button);
     } else if (command == "move") {
         host.PointerMove(id, x, y);
     } else {
-        host.PointerUp(id, x, y);
+        host.PointerUp(id, x, y, button);
     }
     return json::object();
 }

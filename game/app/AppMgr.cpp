@@ -11,6 +11,7 @@
 #include "framework/utilities/RoutineHelper.h"
 #include "game/app/HouseAds.h"
 #include "game/app/SaveMgr.h"
+#include "game/options/OptionPopup.h"
 #include "nonogram/NonogramProgressSaveController.h"
 #include "nonogram/NonogramSetting.h"
 
@@ -31,6 +32,7 @@ void AppMgr::Init() {
     SaveMgr::Instance().Load();
     Nonogram::NonogramProgressSaveController::Instance().LoadSaveData();
     Nonogram::NonogramSetting::LoadSettings();
+    OptionPopup::ApplyStoredDarkMode();
     engine::Device::PrepareVibration();
     HouseAds::Install();
 }

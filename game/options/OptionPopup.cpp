@@ -27,13 +27,17 @@ void OptionPopup::Enter(const StateMachine::StateArgs& args) {
     SetUp();
 }
 
+void OptionPopup::ApplyStoredDarkMode() {
+    DarkMode::SetUseDarkMode(PlayerPrefsDatas::GetIntData(DARK_MODE_KEY, 0) != 0);
+}
+
 void OptionPopup::SetUp() {
     SoundMgr* sound = SoundMgr::Instance();
     bgmCheckMark->Show(sound->IsMusicON());
     efxCheckMark->Show(sound->IsSoundOn());
     autocheckCheckMark->Show(NonogramSetting::LifeMode);
     autoFillCheckMark->Show(NonogramSetting::AutoCross);
-    DarkMode::SetUseDarkMode(PlayerPrefsDatas::GetIntData(DARK_MODE_KEY, 0) != 0);
+    ApplyStoredDarkMode();
     darkModeCheckMark->Show(DarkMode::UseDarkMode());
     vibrationCheckMark->Show(NonogramSetting::UseVibration);
     adsCheckMark->Show(!engine::Ads::AdsOff());

@@ -5,7 +5,8 @@
 // left through its exit button (which reports "exit"), so leaving by the back key keeps them for
 // this run only.
 //
-// Dark mode starts every run light; setting the popup up for display applies the stored choice.
+// The stored dark-mode choice is applied when the game starts (a player who chose the dark look
+// should not meet the light one at the next start) and again whenever the popup is set up.
 //
 // The keys list opens over it as a popup of its own: registering this popup registers
 // `keysPopup` with the same machine, so every scene with the options has the list too.
@@ -34,6 +35,9 @@ public:
     // The name of the current language, in that language.
     engine::Text* languageName = nullptr;
     KeysPopup* keysPopup = nullptr;
+
+    // Sets the dark-mode switch from the stored choice (light when none is stored).
+    static void ApplyStoredDarkMode();
 
     void Init(StateMachine::IStateMachineBase& machine) override;
     void Enter(const StateMachine::StateArgs& args) override;

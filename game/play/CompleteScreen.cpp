@@ -131,64 +131,84 @@ void CompleteScreen::PlayAnimation() {
     NonogramMgr* catalogue = NonogramMgr::Instance();
     const bool reveal = !catalogue->playBigMap && !catalogue->playHowTo;
 
-    GameScreens::GameScreen* playScreen =
-        screenController != nullptr
-            ? screenController->StateMachine().GetStateInRegisteredStates(PLAY_SCREEN_ID)
-            : nullptr;
-    engine::GameObject* playObject = playScreen != nullptr ? playScreen->gameObject() : nullptr;
-    if (playObject != nullptr) {
-        playObject->SetActive(true);
-        engine::CanvasGroup& playGroup = GroupOf(playObject);
-        playGroup.interactable = false;
-        playGroup.blocksRaycasts = false;
-        engine::UiTweens::Fade(playGroup, 0, FADE_DURATION)
-            ->OnComplete([weak = engine::Weak(playObject)] {
-                if (engine::GameObject* object = weak.Get())
-                    object->SetActive(false);
-            });
-    }
-
+    engine::GameObject* playObject = FadeOutPlayScreen();
     gameObject()->SetActive(true);
     engine::CanvasGroup& group = GroupOf(gameObject());
     group.alpha = 0;
     engine::UiTweens::Fade(group, 1, FADE_DURATION);
 
-    auto* renderer = playObject != nullptr
-                         ? playObject->GetComponentInChildren<Nonogram::NonogramRenderer>(true)
-                         : nullptr;
-    engine::Image* boardPicture = renderer != nullptr ? renderer->image : nullptr;
     std::shared_ptr<engine::Sprite> colorSprite;
     if (reveal && catalogue->ActiveStageInfo() != nullptr && catalogue->normalNonogramController)
         colorSprite = catalogue->normalNonogramController->GetSprite(
             catalogue->ActiveStageInfo()->uniqueKey, true);
-
-    if (boardPicture == nullptr || clearMapImage == nullptr) {
-        engine::Log::Warning("the completion screen found no board picture to show");
-    } else {
-        engine::RectTransform& picture = boardPicture->gameObject()->transform();
-        engine::RectTransform& frame = clearMapImage->gameObject()->transform();
-        boardPicture->gameObject()->SetParent(clearMapImage->gameObject(), true);
-        CentreInPlace(picture);
-        engine::Tweens::Move(picture, frame.position(), FADE_DURATION);
-        clearMapImage->SetEnabled(false);
-        clearMapImage->sprite = boardPicture->sprite;
-        engine::Weak<CompleteScreen> self(this);
-        engine::Weak<engine::Image> board(boardPicture);
-        engine::Tweens::Size(picture, frame.size(), FADE_DURATION)
-            ->OnComplete([self, board, reveal, colorSprite] {
-                CompleteScreen* screen = self.Get();
-                if (screen == nullptr)
-                    return;
-                if (engine::Image* image = board.Get())
-                    image->gameObject()->SetActive(false);
-                screen->clearMapImage->SetEnabled(true);
-                if (reveal && colorSprite)
-                    screen->StartRoutine(screen->FloodFillImage(colorSprite));
-            });
-    }
+    MoveBoardPicture(playObject, reveal ? colorSprite : nullptr);
 
     if (nextButton != nullptr)
         nextButton->SetActive(HasNextStage());
+    PopButtons();
+
+    // On the helper, so the request comes even when Next or Menu left the scene before.
+    RoutineHelper::StartStaticRoutine(RoutineHelper::RunAfterDelay(INTERSTITIAL_DELAY, [] {
+        if (AppMgr::AppIsQuitting())
+            return;
+        if (GoogleMobileAdsMgr* ads = GoogleMobileAdsMgr::Instance())
+            ads->ShowDelayInterstitial();
+    }));
+}
+
+engine::GameObject* CompleteScreen::FadeOutPlayScreen() {
+    GameScreens::GameScreen* playScreen =
+        screenController != nullptr
+            ? screenController->StateMachine().GetStateInRegisteredStates(PLAY_SCREEN_ID)
+            : nullptr;
+    engine::GameObject* playObject = playScreen != nullptr ? playScreen->gameObject() : nullptr;
+    if (playObject == nullptr)
+        return nullptr;
+    playObject->SetActive(true);
+    engine::CanvasGroup& playGroup = GroupOf(playObject);
+    playGroup.interactable = false;
+    playGroup.blocksRaycasts = false;
+    engine::UiTweens::Fade(playGroup, 0, FADE_DURATION)
+        ->OnComplete([weak = engine::Weak(playObject)] {
+            if (engine::GameObject* object = weak.Get())
+                object->SetActive(false);
+        });
+    return playObject;
+}
+
+void CompleteScreen::MoveBoardPicture(engine::GameObject* playObject,
+                                      std::shared_ptr<engine::Sprite> colorSprite) {
+    auto* renderer = playObject != nullptr
+                         ? playObject->GetComponentInChildren<Nonogram::NonogramRenderer>(true)
+                         : nullptr;
+    engine::Image* boardPicture = renderer != nullptr ? renderer->image : nullptr;
+    if (boardPicture == nullptr || clearMapImage == nullptr) {
+        engine::Log::Warning("the completion screen found no board picture to show");
+        return;
+    }
+    engine::RectTransform& picture = boardPicture->gameObject()->transform();
+    engine::RectTransform& frame = clearMapImage->gameObject()->transform();
+    boardPicture->gameObject()->SetParent(clearMapImage->gameObject(), true);
+    CentreInPlace(picture);
+    engine::Tweens::Move(picture, frame.position(), FADE_DURATION);
+    clearMapImage->SetEnabled(false);
+    clearMapImage->sprite = boardPicture->sprite;
+    engine::Weak<CompleteScreen> self(this);
+    engine::Weak<engine::Image> board(boardPicture);
+    engine::Tweens::Size(picture, frame.size(), FADE_DURATION)
+        ->OnComplete([self, board, colorSprite] {
+            CompleteScreen* screen = self.Get();
+            if (screen == nullptr)
+                return;
+            if (engine::Image* image = board.Get())
+                image->gameObject()->SetActive(false);
+            screen->clearMapImage->SetEnabled(true);
+            if (colorSprite)
+                screen->StartRoutine(screen->FloodFillImage(colorSprite));
+        });
+}
+
+void CompleteScreen::PopButtons() {
     for (engine::GameObject* button : {nextButton, menuButton}) {
         if (button == nullptr)
             continue;
@@ -198,14 +218,6 @@ void CompleteScreen::PlayAnimation() {
             .SetEase(engine::Ease::OutBack)
             .SetLink(button);
     }
-
-    // On the helper, so the request comes even when Next or Menu left the scene before.
-    RoutineHelper::StartStaticRoutine(RoutineHelper::RunAfterDelay(INTERSTITIAL_DELAY, [] {
-        if (AppMgr::AppIsQuitting())
-            return;
-        if (GoogleMobileAdsMgr* ads = GoogleMobileAdsMgr::Instance())
-            ads->ShowDelayInterstitial();
-    }));
 }
 
 engine::Routine CompleteScreen::FloodFillImage(std::shared_ptr<engine::Sprite> colorSprite) {

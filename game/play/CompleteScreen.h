@@ -62,6 +62,14 @@ private:
     // Whether the next unsolved stage exists; passes over invalid masterpiece tiles, marking
     // them complete in memory.
     bool HasNextStage() const;
+    // The board's screen fades out and stops taking input; it is given back, or null.
+    engine::GameObject* FadeOutPlayScreen();
+    // The board's picture moves into the frame of the clear map; the reveal of `colorSprite`
+    // follows, when there is one.
+    void MoveBoardPicture(engine::GameObject* playObject,
+                          std::shared_ptr<engine::Sprite> colorSprite);
+    // Next and Menu grow in after a delay.
+    void PopButtons();
 };
 
 }  // namespace Quillfen::Palomir

@@ -2,12 +2,10 @@
 
 #include <vector>
 
-#include "framework/popups/PopupStateMachine.h"
 #include "framework/screens/GameScreenTransition.h"
-#include "framework/screens/ScreenController.h"
 #include "game/menu/MenuBuilders.h"
 #include "game/options/OptionBuilders.h"
-#include "game/scenes/SceneCanvas.h"
+#include "game/scenes/SceneLayers.h"
 #include "game/selection/BigSelectionBuilders.h"
 #include "game/selection/NormalSelectionBuilders.h"
 
@@ -18,24 +16,15 @@ using GameScreens::GameScreen;
 using Popups::Popup;
 
 void MainScene::Build(engine::Scene&) {
-    GameObject* canvas = SceneCanvas::Create();
-    BuildBackground(canvas);
-    GameObject* screens = SceneCanvas::Frame(canvas, "Screens", SceneCanvas::Clip::Yes);
-    GameObject* popups = SceneCanvas::Frame(canvas, "Popups", SceneCanvas::Clip::No);
-
-    // The managers wait on inactive objects until their screens and popups exist: they
-    // register what they hold when they wake.
-    GameObject* controllers = GameObject::Create("Controllers");
-    GameObject* screenObject = GameObject::Create("ScreenController", controllers);
-    screenObject->SetActive(false);
-    auto* screenController = screenObject->AddComponent<ScreenController>();
-    auto* transition = screenObject->AddComponent<GameScreens::GameScreenTransition>();
+    const SceneLayers layers = SceneLayers::Build();
+    GameObject* screens = layers.screens;
+    GameObject* popups = layers.popups;
+    ScreenController* screenController = layers.screenController;
+    Popups::PopupStateMachine* popupStateMachine = layers.popupStateMachine;
+    auto* transition =
+        screenController->gameObject()->AddComponent<GameScreens::GameScreenTransition>();
     transition->screenController = screenController;
-    GameObject* popupObject = GameObject::Create("PopupStateMachine", controllers);
-    popupObject->SetActive(false);
-    auto* popupStateMachine = popupObject->AddComponent<Popups::PopupStateMachine>();
-    GameObject* menuObject = GameObject::Create("MainController", controllers);
-    menuObject->SetActive(false);
+    GameObject* menuObject = layers.FlowObject("MainController");
     MainController* menu = BuildMainController(menuObject);
     menu->screenController = screenController;
     menu->gameScreenTransition = transition;
@@ -65,8 +54,7 @@ void MainScene::Build(engine::Scene&) {
         BuildLookAllPopup(popups),
     };
 
-    screenObject->SetActive(true);
-    popupObject->SetActive(true);
+    layers.WakeMachines();
     // Last: it opens its first screen when it starts.
     menuObject->SetActive(true);
 }

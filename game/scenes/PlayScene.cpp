@@ -16,6 +16,7 @@
 #include "game/play/PlayBuilders.h"
 #include "game/play/PlayKeyboard.h"
 #include "game/scenes/SceneCanvas.h"
+#include "game/scenes/SceneLayers.h"
 #include "game/ui/Kit.h"
 #include "game/ui/KitSprites.h"
 #include "nonogram/LogicGroupController.h"
@@ -148,20 +149,11 @@ void Dress(PlayBoard& b) {
 }  // namespace
 
 void PlayScene::Build(engine::Scene&) {
-    GameObject* canvas = SceneCanvas::Create();
-    BuildBackground(canvas);
-    GameObject* screens = SceneCanvas::Frame(canvas, "Screens", SceneCanvas::Clip::Yes);
-    GameObject* popups = SceneCanvas::Frame(canvas, "Popups", SceneCanvas::Clip::No);
-
-    // The managers wait on inactive objects until their screens and popups exist: they
-    // register what they hold when they wake.
-    GameObject* controllers = GameObject::Create("Controllers");
-    GameObject* screenObject = GameObject::Create("ScreenController", controllers);
-    screenObject->SetActive(false);
-    auto* screenController = screenObject->AddComponent<ScreenController>();
-    GameObject* popupObject = GameObject::Create("PopupStateMachine", controllers);
-    popupObject->SetActive(false);
-    auto* popupStateMachine = popupObject->AddComponent<Popups::PopupStateMachine>();
+    const SceneLayers layers = SceneLayers::Build();
+    GameObject* screens = layers.screens;
+    GameObject* popups = layers.popups;
+    ScreenController* screenController = layers.screenController;
+    Popups::PopupStateMachine* popupStateMachine = layers.popupStateMachine;
 
     GameObject* playObject = SceneCanvas::Layer(screens, "Play");
     auto* playScreen = playObject->AddComponent<GameScreens::GameScreen>();
@@ -176,8 +168,7 @@ void PlayScene::Build(engine::Scene&) {
     popupStateMachine->popups = {BuildPausePopup(popups), BuildFailPopup(popups),
                                  BuildOptionPopup(popups), BuildHowToPopup(popups)};
 
-    GameObject* playFlow = GameObject::Create("PlayController", controllers);
-    playFlow->SetActive(false);
+    GameObject* playFlow = layers.FlowObject("PlayController");
     PlayController* play =
         BuildPlayController(playFlow, board.game, screenController, popupStateMachine);
     const engine::Vector2 bar{Theme::ICON_BUTTON_SIZE, Theme::ICON_BUTTON_SIZE};
@@ -187,8 +178,7 @@ void PlayScene::Build(engine::Scene&) {
     Kit::IconButton(playObject, "OptionButton", Icon::Gear, UiRect::Top(238, barTop, bar),
                     [play] { play->OnOptionButtonClick(); });
 
-    screenObject->SetActive(true);
-    popupObject->SetActive(true);
+    layers.WakeMachines();
     // The board's cell size comes from its laid-out rectangle when the play flow starts.
     engine::Engine::Current().ForceLayout();
     playFlow->SetActive(true);

@@ -37,29 +37,7 @@ void BigStagePageController::SetUp(BigStageFloor& floor) {
         page->SetUp(info);
     }
 
-    pageFillIconController->SetUp(maxPage);
-    OnPageChanged(PlayerPrefsDatas::GetIntData(pageKey, 0));
-    pageScroller->SetUp(currentPage);
-    pageScroller->onPageReleased.Add([this](int page) { OnPageChanged(page); }, this);
-}
-
-void BigStagePageController::OnPageChanged(int page) {
-    currentPage = page;
-    pageFillIconController->SetPage(page);
-}
-
-void BigStagePageController::OnNextButtonClick() {
-    if (currentPage >= maxPage - 1)
-        return;
-    pageScroller->SnapToPage(pageScroller->CurrentPage() + 1);
-    SoundMgr::Instance()->PlayButtonSound();
-}
-
-void BigStagePageController::OnPrevButtonClick() {
-    if (currentPage <= 0)
-        return;
-    pageScroller->SnapToPage(pageScroller->CurrentPage() - 1);
-    SoundMgr::Instance()->PlayButtonSound();
+    OpenRememberedPage(pageKey);
 }
 
 void BigStagePageController::OnMapsButtonClick() {
@@ -88,11 +66,6 @@ void BigStagePageController::OnMapSelectButtonClick(const Nonogram::BigStageInfo
 void BigStagePageController::ShowOriginGraphicChanged() {
     for (BigStagePage* page : bigStagePages)
         page->ToggleSwitching();
-}
-
-void BigStagePageController::OnDisable() {
-    if (bigStageFloor != nullptr)
-        PlayerPrefsDatas::SetIntData(pageKey, currentPage);
 }
 
 }  // namespace Quillfen::Palomir

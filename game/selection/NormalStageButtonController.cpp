@@ -5,7 +5,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "framework/sound/SoundMgr.h"
-#include "framework/storage/PlayerPrefsDatas.h"
 #include "game/catalogue/NonogramMgr.h"
 #include "game/catalogue/NormalNonogramController.h"
 #include "game/ui/PopupOpener.h"
@@ -23,7 +22,6 @@ void NormalStageButtonController::SetUp(const FloorStageInfo& floor) {
     const int count = static_cast<int>(keys.size());
     const int perPage = NormalStagePage::BUTTON_VIEW_COUNT_IN_PAGE;
     maxPage = (count + perPage - 1) / perPage;
-    pageFillIconController->SetUp(maxPage);
 
     for (size_t i = 0; i < normalStagePages.size(); ++i) {
         NormalStagePage* page = normalStagePages[i];
@@ -39,28 +37,7 @@ void NormalStageButtonController::SetUp(const FloorStageInfo& floor) {
         page->SetUp(std::vector<std::string>(first, last), index * perPage + 1);
     }
 
-    OnPageChanged(PlayerPrefsDatas::GetIntData(PageKey(), 0));
-    pageScroller->SetUp(currentPage);
-    pageScroller->onPageReleased.Add([this](int page) { OnPageChanged(page); }, this);
-}
-
-void NormalStageButtonController::OnPageChanged(int page) {
-    currentPage = page;
-    pageFillIconController->SetPage(page);
-}
-
-void NormalStageButtonController::OnNextButtonClick() {
-    if (currentPage >= maxPage - 1)
-        return;
-    pageScroller->SnapToPage(pageScroller->CurrentPage() + 1);
-    SoundMgr::Instance()->PlayButtonSound();
-}
-
-void NormalStageButtonController::OnPrevButtonClick() {
-    if (currentPage <= 0)
-        return;
-    pageScroller->SnapToPage(pageScroller->CurrentPage() - 1);
-    SoundMgr::Instance()->PlayButtonSound();
+    OpenRememberedPage(PageKey());
 }
 
 void NormalStageButtonController::OnStageButtonClick(const std::string& uniqueKey) {
@@ -77,11 +54,6 @@ void NormalStageButtonController::OnStageButtonClick(const std::string& uniqueKe
         engine::Engine::Current().LoadScene("Play");
     }
     SoundMgr::Instance()->PlayButtonSound();
-}
-
-void NormalStageButtonController::OnDisable() {
-    if (floorStageInfo != nullptr)
-        PlayerPrefsDatas::SetIntData(PageKey(), currentPage);
 }
 
 }  // namespace Quillfen::Palomir

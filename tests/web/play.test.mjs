@@ -177,12 +177,12 @@ describe('a phone', () => {
     await web.savesFlushed(page);
     await web.load(page, '', true);
     await web.frames(page, 120);
-    // The stored look takes effect when the options are set up (see the notes of this issue).
+    assert.ok((await brightness()) < light - 100, 'dark after a reload');
     await web.tapObject(page, 'Canvas/Screens/MenuButtons/OptionButton', 30);
     assert.ok((await active(page, 'Option/Panel/DarkModeButton/Switch/Knob/CheckMark')),
               'the switch is still on');
     await web.tapObject(page, 'Option/Panel/ExitButton', 30);
-    assert.ok((await brightness()) < light - 100, 'dark after a reload');
+    assert.ok((await brightness()) < light - 100, 'still dark after the options');
   });
 
   test('rotates to landscape and back with nothing off screen', async () => {

@@ -5,43 +5,57 @@
 namespace Quillfen::Palomir::Checker {
 
 bool LineSolver::Solve(std::span<const int> runs, std::span<const Cell> line) {
-    const int n = static_cast<int>(line.size());
-    const int k = static_cast<int>(runs.size());
     if (std::find(line.begin(), line.end(), Cell::Unknown) == line.end())
         return CheckKnownLine(runs, line);
-    // A virtual empty cell at index n ends the line, so every run is followed by an empty cell
-    // and a run that reaches the end needs no special case. Table columns run 0..n+1.
-    const int stride = n + 2;
-    prefix.assign(static_cast<size_t>((k + 1) * stride), 0);
-    suffix.assign(static_cast<size_t>((k + 1) * stride), 0);
-    uint8_t* const pre = prefix.data();
-    uint8_t* const suf = suffix.data();
-
+    const int n = static_cast<int>(line.size());
     emptyBefore.assign(static_cast<size_t>(n + 1), 0);
     for (int i = 0; i < n; ++i)
         emptyBefore[i + 1] = emptyBefore[i] + (line[i] == Cell::Empty ? 1 : 0);
-    auto canBeEmpty = [&](int i) { return i >= n || line[i] != Cell::Filled; };
-    // Run `length` at cells [start, start + length), with the empty cell after it.
-    auto fits = [&](int start, int length) {
-        return start + length <= n && emptyBefore[start + length] == emptyBefore[start] &&
-               canBeEmpty(start + length);
-    };
+    if (!FillPrefixes(runs, line))
+        return false;
+    FillSuffixes(runs, line);
+    Summarise(runs, line);
+    return true;
+}
 
+bool LineSolver::CanBeEmpty(std::span<const Cell> line, int i) {
+    return i >= static_cast<int>(line.size()) || line[i] != Cell::Filled;
+}
+
+bool LineSolver::Fits(std::span<const Cell> line, int start, int length) const {
+    return start + length <= static_cast<int>(line.size()) &&
+           emptyBefore[start + length] == emptyBefore[start] && CanBeEmpty(line, start + length);
+}
+
+bool LineSolver::FillPrefixes(std::span<const int> runs, std::span<const Cell> line) {
+    const int n = static_cast<int>(line.size());
+    const int k = static_cast<int>(runs.size());
+    // A virtual empty cell at index n ends the line, so every run is followed by an empty cell
+    // and a run that reaches the end needs no special case. Table columns run 0..n+1.
+    stride = n + 2;
+    prefix.assign(static_cast<size_t>((k + 1) * stride), 0);
+    uint8_t* const pre = prefix.data();
     pre[0] = 1;
     for (int j = 0; j <= k; ++j) {
         uint8_t* const row = pre + j * stride;
         for (int i = 0; i <= n; ++i) {
             if (!row[i])
                 continue;
-            if (canBeEmpty(i))
+            if (CanBeEmpty(line, i))
                 row[i + 1] = 1;
-            if (j < k && fits(i, runs[j]))
+            if (j < k && Fits(line, i, runs[j]))
                 row[stride + i + runs[j] + 1] = 1;
         }
     }
-    if (!pre[k * stride + n + 1])
-        return false;
+    return pre[k * stride + n + 1] != 0;
+}
 
+void LineSolver::FillSuffixes(std::span<const int> runs, std::span<const Cell> line) {
+    const int n = static_cast<int>(line.size());
+    const int k = static_cast<int>(runs.size());
+    suffix.assign(static_cast<size_t>((k + 1) * stride), 0);
+    const uint8_t* const pre = prefix.data();
+    uint8_t* const suf = suffix.data();
     // One backward pass fills the suffix table and, where a prefix meets a suffix, records the
     // steps that some whole placement takes: an empty cell, or run j starting at i.
     fillCover.assign(static_cast<size_t>(n + 1), 0);
@@ -53,9 +67,9 @@ bool LineSolver::Solve(std::span<const int> runs, std::span<const Cell> line) {
         const uint8_t* const preRow = pre + j * stride;
         uint8_t* const row = suf + j * stride;
         for (int i = n; i >= 0; --i) {
-            const bool viaEmpty = canBeEmpty(i) && row[i + 1];
+            const bool viaEmpty = CanBeEmpty(line, i) && row[i + 1];
             bool viaRun = false;
-            if (j < k && fits(i, runs[j]) && row[stride + i + runs[j] + 1]) {
+            if (j < k && Fits(line, i, runs[j]) && row[stride + i + runs[j] + 1]) {
                 viaRun = true;
                 if (preRow[i]) {
                     ++fillCover[i];
@@ -71,7 +85,11 @@ bool LineSolver::Solve(std::span<const int> runs, std::span<const Cell> line) {
             row[i] = viaEmpty || viaRun ? 1 : 0;
         }
     }
+}
 
+void LineSolver::Summarise(std::span<const int> runs, std::span<const Cell> line) {
+    const int n = static_cast<int>(line.size());
+    const int k = static_cast<int>(runs.size());
     overlapFill.assign(static_cast<size_t>(n + 1), 0);
     reach.assign(static_cast<size_t>(n + 1), 0);
     for (int j = 0; j < k; ++j) {
@@ -105,7 +123,6 @@ bool LineSolver::Solve(std::span<const int> runs, std::span<const Cell> line) {
         else
             overlap[c] = Cell::Unknown;
     }
-    return true;
 }
 
 bool LineSolver::CheckKnownLine(std::span<const int> runs, std::span<const Cell> line) {

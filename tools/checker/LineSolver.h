@@ -30,6 +30,18 @@ public:
 private:
     // A line without unknown cells only has to match its clue.
     bool CheckKnownLine(std::span<const int> runs, std::span<const Cell> line);
+    // Cell i may be empty; the cell past the end always is.
+    static bool CanBeEmpty(std::span<const Cell> line, int i);
+    // Run `length` fits at cells [start, start + length), with an empty cell after it.
+    bool Fits(std::span<const Cell> line, int start, int length) const;
+    // The prefix table; false when no placement reaches the end of the line.
+    bool FillPrefixes(std::span<const int> runs, std::span<const Cell> line);
+    // The suffix table, and where whole placements fill, leave empty and start each run.
+    void FillSuffixes(std::span<const int> runs, std::span<const Cell> line);
+    // Exact() and Overlap() from what the tables found.
+    void Summarise(std::span<const int> runs, std::span<const Cell> line);
+
+    int stride = 0;  // cells of a table row: the line's and two more
 
     std::vector<uint8_t> prefix;  // [run][cell]: cells before it can hold the runs before run
     std::vector<uint8_t> suffix;  // [run][cell]: cells from it on can hold the runs from run on

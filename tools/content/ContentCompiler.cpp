@@ -79,6 +79,14 @@ private:
     size_t cursor = 0;
 };
 
+const StringTable::Row* FindRow(const StringTable& table, const std::string& key) {
+    for (const StringTable::Row& row : table.rows) {
+        if (row.key == key)
+            return &row;
+    }
+    return nullptr;
+}
+
 class Build {
 public:
     Build(fs::path contentDir_, ContentCompiler::Result& result_)
@@ -101,9 +109,17 @@ private:
     const PxlPicture* LoadPicture(const fs::path& relative, int line, const std::string& who);
     void ReadNormalFloors(const Json& floors);
     void ReadMasterpieceFloors(const Json& floors);
+    // One masterpiece of a floor, at `where`; `keys` holds the uniqueKeys read so far.
+    void ReadMasterpiece(const Json& entry, const std::string& where,
+                         std::map<std::string, int>& keys,
+                         std::vector<CatalogueData::Masterpiece>& out);
     void ReadHowTo(const Json& howTo);
     void ReadBackgrounds();
     void ReadHouseAds(const Json& catalogue);
+    // One ad at `where`, as it is compiled; nothing when it is not of the ad's shape. `ids` holds
+    // the ids read so far.
+    std::optional<Json> ReadHouseAd(const Json& ad, const std::string& where, const Json& catalogue,
+                                    SourceLines& adLines, std::map<std::string, int>& ids);
     std::vector<fs::path> BackgroundFiles(const fs::path& folder, size_t least,
                                           const std::string& why);
     void AddNames(const PxlPicture& picture, const fs::path& relative, const std::string& key);
@@ -259,86 +275,86 @@ void Build::ReadMasterpieceFloors(const Json& floors) {
             CatalogueError(0, floorWhere + " must be an array of masterpieces");
             continue;
         }
-        for (size_t m = 0; m < floors[f].size(); ++m) {
-            const Json& entry = floors[f][m];
-            std::string where = floorWhere + "[" + std::to_string(m) + "]";
-            auto isText = [&](const char* name) {
-                return entry.contains(name) && entry[name].is_string();
-            };
-            auto isInt = [&](const char* name) {
-                return entry.contains(name) && entry[name].is_number_integer();
-            };
-            if (!entry.is_object() || entry.size() != 5 || !isText("uniqueKey") ||
-                !isText("picture") || !isInt("xCount") || !isInt("yCount") || !isInt("sizeType")) {
-                CatalogueError(0, where +
-                                      " must be {\"uniqueKey\", \"picture\", \"xCount\", "
-                                      "\"yCount\", \"sizeType\"} and nothing else");
-                continue;
-            }
-            // Read in the order they are usually written, so the lines come out right.
-            std::string uniqueKey = entry["uniqueKey"];
-            int line = lines->Next(uniqueKey);
-            std::string pictureName = entry["picture"];
-            lines->Next(pictureName);
-            int64_t xCount = entry["xCount"];
-            int64_t yCount = entry["yCount"];
-            int64_t size = entry["sizeType"];
-            bool valid = true;
-            if (!IsSafeName(uniqueKey)) {
-                CatalogueError(line, "masterpiece uniqueKey \"" + uniqueKey +
-                                         "\" must be 1 to 64 letters, digits or \"-\" (no \"_\": "
-                                         "tile positions are read back from the tile keys)");
-                valid = false;
-            } else if (auto [it, added] = keys.emplace(uniqueKey, line); !added) {
-                CatalogueError(line, "duplicate masterpiece \"" + uniqueKey + "\" (first at line " +
-                                         std::to_string(it->second) + ")");
-                valid = false;
-            }
-            if (!IsSafeName(pictureName)) {
-                CatalogueError(line, where + ".picture \"" + pictureName +
-                                         "\" must be 1 to 64 letters, digits or \"-\"");
-                valid = false;
-            }
-            if (xCount < 1 || xCount > Format::MAX_TILES_A_SIDE || yCount < 1 ||
-                yCount > Format::MAX_TILES_A_SIDE) {
-                CatalogueError(line, where + ": xCount and yCount must be 1 to " +
-                                         std::to_string(Format::MAX_TILES_A_SIDE));
-                valid = false;
-            }
-            if (!Format::IsSize(size)) {
-                CatalogueError(line, where + ".sizeType must be 5, 10, 15 or 20");
-                valid = false;
-            }
-            if (!valid)
-                continue;
-            fs::path relative = fs::path("masterpieces") / (pictureName + ".pxl");
-            const PxlPicture* picture =
-                LoadPicture(relative, line, "masterpiece \"" + uniqueKey + "\"");
-            if (!picture)
-                continue;
-            int64_t width = xCount * size;
-            int64_t height = yCount * size;
-            if (picture->width != width || picture->height != height) {
-                Error(Label(relative), picture->colorLine,
-                      "the picture is " + std::to_string(picture->width) + " x " +
-                          std::to_string(picture->height) + ", masterpiece \"" + uniqueKey +
-                          "\" (" + std::to_string(xCount) + " x " + std::to_string(yCount) +
-                          " tiles of " + std::to_string(size) + ") needs " + std::to_string(width) +
-                          " x " + std::to_string(height));
-                continue;
-            }
-            AddNames(*picture, relative, uniqueKey);
-            CatalogueData::Masterpiece& info = out.emplace_back();
-            info.uniqueKey = uniqueKey;
-            info.xCount = static_cast<int>(xCount);
-            info.yCount = static_cast<int>(yCount);
-            info.sizeType = static_cast<int>(size);
-            info.colorSprite = Format::MasterpiecePicturePath(pictureName, true);
-            info.mapSprite = Format::MasterpiecePicturePath(pictureName, false);
-            AddOutput(info.colorSprite, picture->ColorTexture());
-            AddOutput(info.mapSprite, picture->SolutionTexture());
-        }
+        for (size_t m = 0; m < floors[f].size(); ++m)
+            ReadMasterpiece(floors[f][m], floorWhere + "[" + std::to_string(m) + "]", keys, out);
     }
+}
+
+void Build::ReadMasterpiece(const Json& entry, const std::string& where,
+                            std::map<std::string, int>& keys,
+                            std::vector<CatalogueData::Masterpiece>& out) {
+    auto isText = [&](const char* name) { return entry.contains(name) && entry[name].is_string(); };
+    auto isInt = [&](const char* name) {
+        return entry.contains(name) && entry[name].is_number_integer();
+    };
+    if (!entry.is_object() || entry.size() != 5 || !isText("uniqueKey") || !isText("picture") ||
+        !isInt("xCount") || !isInt("yCount") || !isInt("sizeType")) {
+        CatalogueError(0, where +
+                              " must be {\"uniqueKey\", \"picture\", \"xCount\", "
+                              "\"yCount\", \"sizeType\"} and nothing else");
+        return;
+    }
+    // Read in the order they are usually written, so the lines come out right.
+    std::string uniqueKey = entry["uniqueKey"];
+    int line = lines->Next(uniqueKey);
+    std::string pictureName = entry["picture"];
+    lines->Next(pictureName);
+    int64_t xCount = entry["xCount"];
+    int64_t yCount = entry["yCount"];
+    int64_t size = entry["sizeType"];
+    bool valid = true;
+    if (!IsSafeName(uniqueKey)) {
+        CatalogueError(line, "masterpiece uniqueKey \"" + uniqueKey +
+                                 "\" must be 1 to 64 letters, digits or \"-\" (no \"_\": "
+                                 "tile positions are read back from the tile keys)");
+        valid = false;
+    } else if (auto [it, added] = keys.emplace(uniqueKey, line); !added) {
+        CatalogueError(line, "duplicate masterpiece \"" + uniqueKey + "\" (first at line " +
+                                 std::to_string(it->second) + ")");
+        valid = false;
+    }
+    if (!IsSafeName(pictureName)) {
+        CatalogueError(line, where + ".picture \"" + pictureName +
+                                 "\" must be 1 to 64 letters, digits or \"-\"");
+        valid = false;
+    }
+    if (xCount < 1 || xCount > Format::MAX_TILES_A_SIDE || yCount < 1 ||
+        yCount > Format::MAX_TILES_A_SIDE) {
+        CatalogueError(line, where + ": xCount and yCount must be 1 to " +
+                                 std::to_string(Format::MAX_TILES_A_SIDE));
+        valid = false;
+    }
+    if (!Format::IsSize(size)) {
+        CatalogueError(line, where + ".sizeType must be 5, 10, 15 or 20");
+        valid = false;
+    }
+    if (!valid)
+        return;
+    fs::path relative = fs::path("masterpieces") / (pictureName + ".pxl");
+    const PxlPicture* picture = LoadPicture(relative, line, "masterpiece \"" + uniqueKey + "\"");
+    if (!picture)
+        return;
+    int64_t width = xCount * size;
+    int64_t height = yCount * size;
+    if (picture->width != width || picture->height != height) {
+        Error(Label(relative), picture->colorLine,
+              "the picture is " + std::to_string(picture->width) + " x " +
+                  std::to_string(picture->height) + ", masterpiece \"" + uniqueKey + "\" (" +
+                  std::to_string(xCount) + " x " + std::to_string(yCount) + " tiles of " +
+                  std::to_string(size) + ") needs " + std::to_string(width) + " x " +
+                  std::to_string(height));
+        return;
+    }
+    AddNames(*picture, relative, uniqueKey);
+    CatalogueData::Masterpiece& info = out.emplace_back();
+    info.uniqueKey = uniqueKey;
+    info.xCount = static_cast<int>(xCount);
+    info.yCount = static_cast<int>(yCount);
+    info.sizeType = static_cast<int>(size);
+    info.colorSprite = Format::MasterpiecePicturePath(pictureName, true);
+    info.mapSprite = Format::MasterpiecePicturePath(pictureName, false);
+    AddOutput(info.colorSprite, picture->ColorTexture());
+    AddOutput(info.mapSprite, picture->SolutionTexture());
 }
 
 void Build::ReadHowTo(const Json& howTo) {
@@ -478,6 +494,72 @@ bool IsListedPicture(const Json& catalogue, const std::string& uniqueKey) {
     return false;
 }
 
+std::optional<Json> Build::ReadHouseAd(const Json& ad, const std::string& where,
+                                       const Json& catalogue, SourceLines& adLines,
+                                       std::map<std::string, int>& ids) {
+    const std::string file = Label("ads.json");
+    const bool shaped =
+        ad.is_object() && ad.size() == 4 && ad.contains("id") && ad.contains("picture") &&
+        ad.contains("panel") && ad.contains("ink") &&
+        std::all_of(ad.begin(), ad.end(), [](const Json& v) { return v.is_string(); });
+    if (!shaped) {
+        Error(file, adLines.Line(),
+              where + " must be {\"id\", \"picture\", \"panel\", \"ink\"}, all strings");
+        return std::nullopt;
+    }
+    const std::string id = ad["id"];
+    const int line = adLines.Next(id);
+    if (!IsSafeName(id)) {
+        Error(file, line, "ad id \"" + id + "\" must be 1 to 64 letters, digits or \"-\"");
+    } else if (auto [it, added] = ids.emplace(id, line); !added) {
+        Error(file, line,
+              "duplicate ad \"" + id + "\" (first at line " + std::to_string(it->second) + ")");
+    }
+    const std::string picture = ad["picture"];
+    if (!IsListedPicture(catalogue, picture)) {
+        Error(file, adLines.Next(picture),
+              "ad \"" + id + "\" shows \"" + picture +
+                  "\", which is neither a stage nor a masterpiece of the catalogue");
+    }
+    Json compiledAd = {{"id", id}, {"picture", picture}};
+    std::optional<engine::Color32> colors[2];
+    const char* members[2] = {"panel", "ink"};
+    for (int c = 0; c < 2; ++c) {
+        const std::string value = ad[members[c]];
+        colors[c] = PxlPicture::ParseColor(value);
+        if (!colors[c] || colors[c]->a != 255) {
+            Error(file, adLines.Next(value),
+                  "ad \"" + id + "\": " + members[c] + " \"" + value +
+                      "\" must be an opaque colour, #rrggbb");
+            colors[c].reset();
+            continue;
+        }
+        compiledAd[members[c]] = {colors[c]->r, colors[c]->g, colors[c]->b};
+    }
+    if (colors[0] && colors[1]) {
+        const double contrast = engine::ContrastRatio(colors[0]->ToColor(), colors[1]->ToColor());
+        if (contrast < MIN_AD_CONTRAST) {
+            char ratio[16];
+            std::snprintf(ratio, sizeof ratio, "%.2f", contrast);
+            Error(file, line,
+                  "ad \"" + id + "\": its ink on its panel reaches " + ratio +
+                      ":1; text needs 4.5:1");
+        }
+    }
+    // Without a table, that fault is told once, not once more for every ad.
+    for (const char* part : {"headline", "body"}) {
+        if (!stringsRead)
+            break;
+        const std::string key = "ad." + id + "." + part;
+        const StringTable::Row* r = FindRow(strings, key);
+        if (r == nullptr || r->english.empty() || r->korean.empty()) {
+            Error(Label("strings/strings.tsv"), 0,
+                  "ad \"" + id + "\" needs the row \"" + key + "\" with English and Korean texts");
+        }
+    }
+    return compiledAd;
+}
+
 void Build::ReadHouseAds(const Json& catalogue) {
     const fs::path relative = "ads.json";
     const std::string file = Label(relative);
@@ -503,80 +585,12 @@ void Build::ReadHouseAds(const Json& catalogue) {
         Error(file, 1, "must be a JSON array of one or more ads");
         return;
     }
-    const auto row = [&](const std::string& key) -> const StringTable::Row* {
-        for (const StringTable::Row& r : strings.rows) {
-            if (r.key == key)
-                return &r;
-        }
-        return nullptr;
-    };
     std::map<std::string, int> ids;
     Json out = Json::array();
     for (size_t i = 0; i < ads.size(); ++i) {
-        const Json& ad = ads[i];
-        const std::string where = "ad " + std::to_string(i);
-        const bool shaped =
-            ad.is_object() && ad.size() == 4 && ad.contains("id") && ad.contains("picture") &&
-            ad.contains("panel") && ad.contains("ink") &&
-            std::all_of(ad.begin(), ad.end(), [](const Json& v) { return v.is_string(); });
-        if (!shaped) {
-            Error(file, adLines.Line(),
-                  where + " must be {\"id\", \"picture\", \"panel\", \"ink\"}, all strings");
-            continue;
-        }
-        const std::string id = ad["id"];
-        const int line = adLines.Next(id);
-        if (!IsSafeName(id)) {
-            Error(file, line, "ad id \"" + id + "\" must be 1 to 64 letters, digits or \"-\"");
-        } else if (auto [it, added] = ids.emplace(id, line); !added) {
-            Error(file, line,
-                  "duplicate ad \"" + id + "\" (first at line " + std::to_string(it->second) + ")");
-        }
-        const std::string picture = ad["picture"];
-        if (!IsListedPicture(catalogue, picture)) {
-            Error(file, adLines.Next(picture),
-                  "ad \"" + id + "\" shows \"" + picture +
-                      "\", which is neither a stage nor a masterpiece of the catalogue");
-        }
-        Json compiledAd = {{"id", id}, {"picture", picture}};
-        std::optional<engine::Color32> colors[2];
-        const char* members[2] = {"panel", "ink"};
-        for (int c = 0; c < 2; ++c) {
-            const std::string value = ad[members[c]];
-            colors[c] = PxlPicture::ParseColor(value);
-            if (!colors[c] || colors[c]->a != 255) {
-                Error(file, adLines.Next(value),
-                      "ad \"" + id + "\": " + members[c] + " \"" + value +
-                          "\" must be an opaque colour, #rrggbb");
-                colors[c].reset();
-                continue;
-            }
-            compiledAd[members[c]] = {colors[c]->r, colors[c]->g, colors[c]->b};
-        }
-        if (colors[0] && colors[1]) {
-            const double contrast =
-                engine::ContrastRatio(colors[0]->ToColor(), colors[1]->ToColor());
-            if (contrast < MIN_AD_CONTRAST) {
-                char ratio[16];
-                std::snprintf(ratio, sizeof ratio, "%.2f", contrast);
-                Error(file, line,
-                      "ad \"" + id + "\": its ink on its panel reaches " + ratio +
-                          ":1; text needs 4.5:1");
-            }
-        }
-        // Without a table, that fault is told once, not once more for every ad.
-        for (const char* part : {"headline", "body"}) {
-            if (!stringsRead)
-                break;
-            const std::string key = "ad." + id + "." + part;
-            const StringTable::Row* r = row(key);
-            if (r == nullptr || r->english.empty() || r->korean.empty()) {
-                Error(Label("strings/strings.tsv"), 0,
-                      "ad \"" + id + "\" needs the row \"" + key +
-                          "\" with English and Korean texts");
-            }
-        }
-        out.push_back(std::move(compiledAd));
+        if (std::optional<Json> ad =
+                ReadHouseAd(ads[i], "ad " + std::to_string(i), catalogue, adLines, ids))
+            out.push_back(std::move(*ad));
     }
     houseAds = std::move(out);
 }

@@ -140,14 +140,45 @@ std::map<char, engine::Color32> ParsePalette(const Block& block, const std::stri
 
 }  // namespace
 
-PxlPicture PxlPicture::Parse(std::string_view text, const std::string& file) {
-    if (!Utf8::IsValid(text))
-        throw ContentError(file, 0, "the file is not valid UTF-8");
+namespace {
 
-    std::map<std::string_view, Block> blocks = {
-        {"palette", {}}, {"dark", {}}, {"color", {}}, {"solution", {}}};
+using Blocks = std::map<std::string_view, Block>;
+
+// A header line outside the blocks: "name.<code> <value>".
+void ReadHeader(const Row& line, const std::string& file, std::map<std::string, int>& headerLines,
+                PxlPicture& picture) {
+    size_t space = line.text.find(' ');
+    std::string field(line.text.substr(0, space));
+    std::string_view value =
+        space == std::string_view::npos ? std::string_view() : line.text.substr(space + 1);
+    std::optional<std::string> language;
+    for (const char* code : LANGUAGES) {
+        if (field == std::string("name.") + code)
+            language = code;
+    }
+    if (!language) {
+        throw ContentError(file, line.line,
+                           "unknown line \"" + std::string(line.text) +
+                               "\": expected a header (name.en, name.ko, name.ja), a block "
+                               "keyword (palette, dark, color, solution) or a // comment");
+    }
+    size_t first = value.find_first_not_of(" \t");
+    size_t last = value.find_last_not_of(" \t");
+    if (first == std::string_view::npos)
+        throw ContentError(file, line.line, field + " has no value");
+    if (auto [it, added] = headerLines.emplace(field, line.line); !added) {
+        throw ContentError(
+            file, line.line,
+            "a second " + field + " (the first is at line " + std::to_string(it->second) + ")");
+    }
+    picture.names[*language] = std::string(value.substr(first, last - first + 1));
+}
+
+// The blocks of the text, each running from its keyword to a blank line; the headers between
+// them go into the picture's names.
+Blocks ReadBlocks(std::string_view text, const std::string& file, PxlPicture& picture) {
+    Blocks blocks = {{"palette", {}}, {"dark", {}}, {"color", {}}, {"solution", {}}};
     std::map<std::string, int> headerLines;
-    PxlPicture picture;
     Block* open = nullptr;
     for (const Row& line : SplitLines(text)) {
         if (open) {
@@ -171,61 +202,36 @@ PxlPicture PxlPicture::Parse(std::string_view text, const std::string& file) {
             open = &block->second;
             continue;
         }
-        size_t space = line.text.find(' ');
-        std::string field(line.text.substr(0, space));
-        std::string_view value =
-            space == std::string_view::npos ? std::string_view() : line.text.substr(space + 1);
-        std::optional<std::string> language;
-        for (const char* code : LANGUAGES) {
-            if (field == std::string("name.") + code)
-                language = code;
-        }
-        if (!language) {
-            throw ContentError(file, line.line,
-                               "unknown line \"" + std::string(line.text) +
-                                   "\": expected a header (name.en, name.ko, name.ja), a block "
-                                   "keyword (palette, dark, color, solution) or a // comment");
-        }
-        size_t first = value.find_first_not_of(" \t");
-        size_t last = value.find_last_not_of(" \t");
-        if (first == std::string_view::npos)
-            throw ContentError(file, line.line, field + " has no value");
-        if (auto [it, added] = headerLines.emplace(field, line.line); !added) {
+        ReadHeader(line, file, headerLines, picture);
+    }
+    return blocks;
+}
+
+// The dark block's colours, which must give every character of the palette and no other.
+std::map<char, engine::Color32> ReadDark(const Block& darkBlock, const Block& paletteBlock,
+                                         const std::map<char, engine::Color32>& palette,
+                                         const std::string& file) {
+    std::map<char, engine::Color32> dark = ParsePalette(darkBlock, file);
+    for (const Row& row : darkBlock.rows) {
+        if (!palette.count(row.text[0])) {
             throw ContentError(
-                file, line.line,
-                "a second " + field + " (the first is at line " + std::to_string(it->second) + ")");
-        }
-        picture.names[*language] = std::string(value.substr(first, last - first + 1));
-    }
-
-    const Block& paletteBlock = blocks["palette"];
-    const Block& colorBlock = blocks["color"];
-    const Block& solutionBlock = blocks["solution"];
-    if (paletteBlock.line == 0)
-        throw ContentError(file, 0, "no palette block");
-    if (colorBlock.line == 0)
-        throw ContentError(file, 0, "no color block");
-
-    const std::map<char, engine::Color32> palette = ParsePalette(paletteBlock, file);
-    std::map<char, engine::Color32> dark;
-    if (const Block& darkBlock = blocks["dark"]; darkBlock.line != 0) {
-        dark = ParsePalette(darkBlock, file);
-        for (const Row& row : darkBlock.rows) {
-            if (!palette.count(row.text[0])) {
-                throw ContentError(file, row.line,
-                                   "the dark block gives " + Quote(row.text[0]) +
-                                       ", which the palette does not have");
-            }
-        }
-        for (const Row& row : paletteBlock.rows) {
-            if (!dark.count(row.text[0])) {
-                throw ContentError(file, darkBlock.line,
-                                   "the dark block has no colour for " + Quote(row.text[0]) +
-                                       " (palette line " + std::to_string(row.line) + ")");
-            }
+                file, row.line,
+                "the dark block gives " + Quote(row.text[0]) + ", which the palette does not have");
         }
     }
+    for (const Row& row : paletteBlock.rows) {
+        if (!dark.count(row.text[0])) {
+            throw ContentError(file, darkBlock.line,
+                               "the dark block has no colour for " + Quote(row.text[0]) +
+                                   " (palette line " + std::to_string(row.line) + ")");
+        }
+    }
+    return dark;
+}
 
+void ReadColors(const Block& colorBlock, const std::map<char, engine::Color32>& palette,
+                const std::map<char, engine::Color32>& dark, const std::string& file,
+                PxlPicture& picture) {
     picture.colorLine = colorBlock.line;
     picture.width = RowWidth(colorBlock, "color", file);
     picture.height = static_cast<int>(colorBlock.rows.size());
@@ -244,11 +250,15 @@ PxlPicture PxlPicture::Parse(std::string_view text, const std::string& file) {
                 picture.darkColors.push_back(dark.at(c));
         }
     }
+}
 
+// The solution block, of the colour block's size; without one, every pixel that is not fully
+// transparent.
+void ReadSolution(const Block& solutionBlock, const std::string& file, PxlPicture& picture) {
     if (solutionBlock.line == 0) {
         for (engine::Color32 c : picture.colors)
             picture.solution.push_back(c.a > 0);
-        return picture;
+        return;
     }
     int solutionWidth = RowWidth(solutionBlock, "solution", file);
     if (solutionWidth != picture.width ||
@@ -269,6 +279,28 @@ PxlPicture PxlPicture::Parse(std::string_view text, const std::string& file) {
             picture.solution.push_back(c == FILLED);
         }
     }
+}
+
+}  // namespace
+
+PxlPicture PxlPicture::Parse(std::string_view text, const std::string& file) {
+    if (!Utf8::IsValid(text))
+        throw ContentError(file, 0, "the file is not valid UTF-8");
+    PxlPicture picture;
+    Blocks blocks = ReadBlocks(text, file, picture);
+    const Block& paletteBlock = blocks["palette"];
+    const Block& colorBlock = blocks["color"];
+    if (paletteBlock.line == 0)
+        throw ContentError(file, 0, "no palette block");
+    if (colorBlock.line == 0)
+        throw ContentError(file, 0, "no color block");
+
+    const std::map<char, engine::Color32> palette = ParsePalette(paletteBlock, file);
+    std::map<char, engine::Color32> dark;
+    if (const Block& darkBlock = blocks["dark"]; darkBlock.line != 0)
+        dark = ReadDark(darkBlock, paletteBlock, palette, file);
+    ReadColors(colorBlock, palette, dark, file, picture);
+    ReadSolution(blocks["solution"], file, picture);
     return picture;
 }
 

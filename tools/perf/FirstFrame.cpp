@@ -20,7 +20,6 @@
 #include <cstring>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -59,15 +58,83 @@ void EndProgram(pid_t pid) {
     waitpid(pid, nullptr, 0);
 }
 
+// What the watch has seen of the program's first top-level window.
+struct Watch {
+    Display* display = nullptr;
+    int damageEvent = 0;
+    bool verbose = false;
+    Clock::time_point start;
+    std::optional<Window> mapped;
+    double mappedMs = 0;
+    std::optional<double> frameMs;
+};
+
+// Takes one event: a new top-level window is watched for damage, the first one mapped is the
+// program's, and its damage once the server's own painting is past is the first frame.
+void Take(Watch& watch, const XEvent& event) {
+    Display* const display = watch.display;
+    const Window root = DefaultRootWindow(display);
+    const double now = MillisecondsSince(watch.start);
+    XWindowAttributes attributes;
+    if (event.type == CreateNotify && event.xcreatewindow.parent == root &&
+        !event.xcreatewindow.override_redirect &&
+        XGetWindowAttributes(display, event.xcreatewindow.window, &attributes) != 0 &&
+        attributes.c_class == InputOutput) {
+        XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+        if (watch.verbose)
+            std::fprintf(stderr, "%8.2f ms  created 0x%lx\n", now, event.xcreatewindow.window);
+    } else if (event.type == MapNotify && event.xmap.event == root &&
+               !event.xmap.override_redirect && !watch.mapped) {
+        watch.mapped = event.xmap.window;
+        watch.mappedMs = now;
+        if (watch.verbose)
+            std::fprintf(stderr, "%8.2f ms  mapped 0x%lx\n", now, event.xmap.window);
+    } else if (event.type == watch.damageEvent + XDamageNotify) {
+        const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+        // Take the damage as seen, so the next drawing reports again.
+        XDamageSubtract(display, damage.damage, None, None);
+        const bool ours = watch.mapped && damage.drawable == *watch.mapped;
+        if (watch.verbose)
+            std::fprintf(stderr, "%8.2f ms  damage 0x%lx %dx%d%s\n", now, damage.drawable,
+                         damage.area.width, damage.area.height, ours ? "" : " (not mapped)");
+        if (ours && now - watch.mappedMs > SERVER_PAINT_MS)
+            watch.frameMs = now;
+    }
+}
+
+// Waits for the first frame of the program `pid`; false when the program ended first.
+bool WaitForFirstFrame(Watch& watch, pid_t pid, double timeoutSeconds) {
+    const int fd = ConnectionNumber(watch.display);
+    while (!watch.frameMs) {
+        if (MillisecondsSince(watch.start) > timeoutSeconds * 1000) {
+            std::fprintf(stderr, "perf-first-frame: no frame within %.1f s\n", timeoutSeconds);
+            return true;
+        }
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            std::fprintf(stderr, "perf-first-frame: the program ended before its first frame\n");
+            return false;
+        }
+        if (XPending(watch.display) == 0) {
+            pollfd wait{fd, POLLIN, 0};
+            poll(&wait, 1, 5);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(watch.display, &event);
+        Take(watch, event);
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool verbose = false;
+    Watch watch;
     double timeoutSeconds = 10;
     int first = 1;
     for (; first < argc && argv[first][0] == '-'; ++first) {
         if (std::strcmp(argv[first], "--verbose") == 0) {
-            verbose = true;
+            watch.verbose = true;
         } else if (std::strcmp(argv[first], "--timeout") == 0 && first + 1 < argc) {
             timeoutSeconds = std::atof(argv[++first]);
         } else {
@@ -83,18 +150,17 @@ int main(int argc, char** argv) {
                      std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "");
         return 1;
     }
-    int damageEvent = 0;
     int damageError = 0;
-    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+    if (!XDamageQueryExtension(display, &watch.damageEvent, &damageError)) {
         std::fprintf(stderr, "perf-first-frame: the display has no Damage extension\n");
         return 1;
     }
+    watch.display = display;
     XSetErrorHandler(IgnoreError);
-    const Window root = DefaultRootWindow(display);
-    XSelectInput(display, root, SubstructureNotifyMask);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
-    const Clock::time_point start = Clock::now();
+    watch.start = Clock::now();
     const pid_t pid = fork();
     if (pid < 0) {
         std::perror("perf-first-frame: fork");
@@ -107,62 +173,14 @@ int main(int argc, char** argv) {
         _exit(127);
     }
 
-    std::vector<Window> watched;
-    std::optional<Window> mapped;
-    double mappedMs = 0;
-    std::optional<double> frameMs;
-    const int fd = ConnectionNumber(display);
-    while (!frameMs) {
-        const double elapsed = MillisecondsSince(start);
-        if (elapsed > timeoutSeconds * 1000) {
-            std::fprintf(stderr, "perf-first-frame: no frame within %.1f s\n", timeoutSeconds);
-            break;
-        }
-        if (waitpid(pid, nullptr, WNOHANG) == pid) {
-            std::fprintf(stderr, "perf-first-frame: the program ended before its first frame\n");
-            XCloseDisplay(display);
-            return 1;
-        }
-        if (XPending(display) == 0) {
-            pollfd wait{fd, POLLIN, 0};
-            poll(&wait, 1, 5);
-            continue;
-        }
-        XEvent event;
-        XNextEvent(display, &event);
-        const double now = MillisecondsSince(start);
-        XWindowAttributes attributes;
-        if (event.type == CreateNotify && event.xcreatewindow.parent == root &&
-            !event.xcreatewindow.override_redirect &&
-            XGetWindowAttributes(display, event.xcreatewindow.window, &attributes) != 0 &&
-            attributes.c_class == InputOutput) {
-            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
-            watched.push_back(event.xcreatewindow.window);
-            if (verbose)
-                std::fprintf(stderr, "%8.2f ms  created 0x%lx\n", now, event.xcreatewindow.window);
-        } else if (event.type == MapNotify && event.xmap.event == root &&
-                   !event.xmap.override_redirect && !mapped) {
-            mapped = event.xmap.window;
-            mappedMs = now;
-            if (verbose)
-                std::fprintf(stderr, "%8.2f ms  mapped 0x%lx\n", now, event.xmap.window);
-        } else if (event.type == damageEvent + XDamageNotify) {
-            const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-            // Take the damage as seen, so the next drawing reports again.
-            XDamageSubtract(display, damage.damage, None, None);
-            const bool ours = mapped && damage.drawable == *mapped;
-            if (verbose)
-                std::fprintf(stderr, "%8.2f ms  damage 0x%lx %dx%d%s\n", now, damage.drawable,
-                             damage.area.width, damage.area.height, ours ? "" : " (not mapped)");
-            if (ours && now - mappedMs > SERVER_PAINT_MS)
-                frameMs = now;
-        }
+    if (!WaitForFirstFrame(watch, pid, timeoutSeconds)) {
+        XCloseDisplay(display);
+        return 1;
     }
-
     EndProgram(pid);
     XCloseDisplay(display);
-    if (!frameMs)
+    if (!watch.frameMs)
         return 1;
-    std::printf("first-frame-ms %.2f mapped-ms %.2f\n", *frameMs, mappedMs);
+    std::printf("first-frame-ms %.2f mapped-ms %.2f\n", *watch.frameMs, watch.mappedMs);
     return 0;
 }

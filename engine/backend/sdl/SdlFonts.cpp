@@ -12,11 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Log.h"
 #include "engine/AssetStore.h"
+#include "engine/Log.h"
 #include "engine/backend/sdl/BundledFaces.h"
 #include "engine/backend/sdl/FontconfigFaces.h"
 #include "engine/backend/sdl/SdlLibrary.h"
+#include "engine/backend/sdl/TextShapeKey.h"
 
 namespace engine {
 
@@ -165,11 +166,6 @@ void AppendUtf8(char32_t cp, std::string& out) {
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
-}
-
-template <typename T>
-void AppendBytes(std::string& key, const T& value) {
-    key.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
 }  // namespace
@@ -459,13 +455,8 @@ Vector2 SdlFonts::Measure(std::string_view text, const TextStyle& style, float w
     if (impl->Faces().empty())
         return Fonts::Estimate(text, style, wrapWidth);
     std::string& key = impl->key;
-    key.assign(text);
-    key += '\0';
-    AppendBytes(key, style.fontSize);
-    AppendBytes(key, style.bold);
-    AppendBytes(key, style.lineSpacing);
-    AppendBytes(key, style.glyphWidth);
-    AppendBytes(key, wrapWidth);
+    // The alignment moves lines, but does not change the measure.
+    TextShapeKey(key, text, style, wrapWidth, 0);
     if (auto it = impl->measured.find(key); it != impl->measured.end())
         return it->second;
 

@@ -24,9 +24,6 @@ namespace engine {
 
 class SdlInput {
 public:
-    static constexpr int MOUSE_RIGHT_POINTER_ID = -2;
-    static constexpr int MOUSE_MIDDLE_POINTER_ID = -3;
-
     // KeyCode::None for keys the engine has no code for.
     static KeyCode KeyFor(SDL_Keycode key);
 

@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/backend/sdl/SdlFonts.h"
+#include "engine/backend/sdl/TextShapeKey.h"
 
 namespace engine {
 
@@ -22,11 +23,6 @@ int Round(float v) {
     if (std::isnan(v))
         return 0;
     return static_cast<int>(std::lround(std::clamp(v, -FAR_PIXELS, FAR_PIXELS)));
-}
-
-template <typename T>
-void AppendBytes(std::string& key, const T& value) {
-    key.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
 SDL_ScaleMode ScaleModeOf(Texture::FilterMode mode) {
@@ -319,14 +315,7 @@ void SdlRenderer::DrawZoomed(const Texture& texture, const IntRect& from, const 
 SdlRenderer::TextEntry* SdlRenderer::FindText(std::string_view text, const TextStyle& style,
                                               float wrapWidth, bool make) {
     const int column = static_cast<int>(style.alignment) % 3;
-    textKey.assign(text);
-    textKey += '\0';
-    AppendBytes(textKey, style.fontSize);
-    AppendBytes(textKey, style.bold);
-    AppendBytes(textKey, style.lineSpacing);
-    AppendBytes(textKey, style.glyphWidth);
-    AppendBytes(textKey, column);
-    AppendBytes(textKey, wrapWidth);
+    TextShapeKey(textKey, text, style, wrapWidth, column);
     auto it = texts.find(textKey);
     if (it == texts.end()) {
         if (!make)

@@ -15,7 +15,9 @@
 #include "engine/backend/headless/HeadlessHost.h"
 #include "engine/demo/EngineDemo.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {
@@ -33,6 +35,18 @@ private:
     void Update() override {
         if (update)
             update();
+    }
+};
+
+// Remembers the pointer and the button of the last press that reached its object.
+class PressRecorder : public Behaviour, public IPointerDownHandler {
+public:
+    int pointerId = 0;
+    PointerButton button = PointerButton::Left;
+
+    void OnPointerDown(PointerEventData& eventData) override {
+        pointerId = eventData.pointerId;
+        button = eventData.button;
     }
 };
 
@@ -214,6 +228,33 @@ TEST_F(DriverTest, PointerCommandsPressAndDrag) {
     Ask("up 0 10 10");
     Ask("frames 1");
     EXPECT_EQ(TextOf("Counter"), EngineDemo::CounterText(1));
+}
+
+// As the window's mouse has them: -1 the left button, -2 the right, -3 the middle; fingers
+// press as the left button does.
+TEST_F(DriverTest, ThePointerIdNamesTheMouseButton) {
+    GameObject* canvas = Object("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    GameObject* cover = GameObject::Create("Cover", canvas);
+    cover->transform().SetStretch();
+    cover->AddComponent<Image>()->color = Color::Clear();
+    auto* recorder = cover->AddComponent<PressRecorder>();
+    struct Case {
+        int id;
+        PointerButton button;
+    };
+    for (const Case c : {Case{-1, PointerButton::Left}, Case{-2, PointerButton::Right},
+                         Case{-3, PointerButton::Middle}, Case{0, PointerButton::Left}}) {
+        SCOPED_TRACE(c.id);
+        recorder->button = PointerButton::Left;
+        const std::string id = std::to_string(c.id);
+        Ask("down " + id + " 100 100");
+        Ask("frames 1");
+        Ask("up " + id + " 100 100");
+        Ask("frames 1");
+        EXPECT_EQ(recorder->pointerId, c.id);
+        EXPECT_EQ(recorder->button, c.button);
+    }
 }
 
 TEST_F(DriverTest, KeysReachKeysDownInTheNextFrame) {

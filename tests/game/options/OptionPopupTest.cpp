@@ -132,7 +132,7 @@ TEST_F(OptionPopupTest, LeavingByTheExitButtonStoresEveryChange) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt(engine::Ads::ADS_OFF_KEY, -1), 1);
 }
 
-TEST_F(OptionPopupTest, AStoredDarkModeWaitsForTheFirstOpeningOfThePopup) {
+TEST_F(OptionPopupTest, AStoredDarkModeHoldsFromTheNextStart) {
     Open("Option");
     Tap(std::string(PANEL) + "DarkModeButton");
     BackKey();
@@ -140,14 +140,19 @@ TEST_F(OptionPopupTest, AStoredDarkModeWaitsForTheFirstOpeningOfThePopup) {
     Restart();
     auto* title = Find("Popups/Option/Panel/Title");
     EXPECT_EQ(title, nullptr) << "the popup is closed";
-    EXPECT_FALSE(DarkMode::UseDarkMode()) << "every run starts light";
+    EXPECT_TRUE(DarkMode::UseDarkMode()) << "the start applies the stored choice";
     auto* ground = Find("Background")->GetComponent<engine::Image>();
-    EXPECT_EQ(ground->color, Theme::BACKGROUND.light);
+    EXPECT_EQ(ground->color, Theme::BACKGROUND.dark);
 
     Open("Option");
     EXPECT_TRUE(DarkMode::UseDarkMode());
     EXPECT_TRUE(MarkShown("DarkModeButton"));
-    EXPECT_EQ(ground->color, Theme::BACKGROUND.dark);
+    Tap(std::string(PANEL) + "DarkModeButton");
+    BackKey();
+    Restart();
+    EXPECT_FALSE(DarkMode::UseDarkMode()) << "and the light choice likewise";
+    EXPECT_EQ(Find("Background")->GetComponent<engine::Image>()->color,
+              Theme::BACKGROUND.light);
 }
 
 TEST_F(OptionPopupTest, DarkModeRecoloursTheKitAtOnce) {
