@@ -137,8 +137,14 @@ public:
 
     bool Pending() const { return shot.has_value() && !taken; }
     void Check() {
-        if (!Pending() || host.engine().clock.realtime < shot->seconds - 1e-9)
+        if (!Pending())
             return;
+        Engine& engine = host.engine();
+        if (engine.clock.realtime < shot->seconds - 1e-9) {
+            // An idle window runs no frame by itself.
+            engine.RequestFrameIn(shot->seconds - engine.clock.realtime);
+            return;
+        }
         // Once only, even when writing fails: the error is reported, not repeated every frame.
         taken = true;
         host.SaveScreenshot(shot->file);

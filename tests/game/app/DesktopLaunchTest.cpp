@@ -170,15 +170,17 @@ TEST(DesktopLaunch, AWindowStartsQuietlyWithOrWithoutASoundCard) {
     EXPECT_LE(warnings, 1);
 }
 
-// An idle window waits for its next event with no time-out; a stop signal must still end that
-// wait, and the game quits as closing the window does.
-TEST(DesktopLaunch, AnIdleWindowStillQuitsAtOnceOnASignal) {
+// An idle window waits for its next event with no time-out; a screenshot due meanwhile must still
+// be taken, a stop signal must still end that wait, and the game quits as closing the window does.
+TEST(DesktopLaunch, AnIdleWindowStillTakesItsScreenshotAndQuitsAtOnceOnASignal) {
     testing_support::TempFolder scratch;
     ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
-    GameProcess game({"--size", "270x480", "--data-dir", (scratch / "data").string()},
-                     scratch / "game.log");
     // Past the title's slide, so nothing moves.
-    std::this_thread::sleep_for(4s);
+    GameProcess game({"--size", "270x480", "--data-dir", (scratch / "data").string(),
+                      "--screenshot", (scratch / "idle.png").string(), "3.5"},
+                     scratch / "game.log");
+    std::this_thread::sleep_for(4.5s);
+    EXPECT_TRUE(fs::exists(scratch / "idle.png")) << "no frame came to take the screenshot";
     ASSERT_EQ(::kill(game.Pid(), SIGTERM), 0);
     const auto exit = game.Wait(EXIT_TIMEOUT);
     ASSERT_TRUE(exit.has_value()) << "the idle window slept through the signal";
