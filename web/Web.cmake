@@ -46,7 +46,7 @@ endforeach()
 # standard-input reader have the browser's in their place.
 function(palomir_web_engine_sources list)
   list(FILTER ${list} EXCLUDE REGEX
-       "/engine/backend/sdl/(SdlHost|WindowPlacement|FontconfigFaces)\\.cpp$")
+       "/engine/backend/sdl/(SdlHost|SdlEventWake|WindowPlacement|FontconfigFaces)\\.cpp$")
   list(FILTER ${list} EXCLUDE REGEX "/engine/driver/LineReader\\.cpp$")
   set(${list} ${${list}} PARENT_SCOPE)
 endfunction()
