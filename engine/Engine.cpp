@@ -216,14 +216,20 @@ void Engine::DrawTree(GameObject* object, DrawContext& ctx) {
     if (!object->activeInHierarchy())
         return;
     const float alpha = ctx.alpha;
+    const WorldPlacement* parent = ctx.placement;
+    const WorldPlacement placement = object->transform().PlacementIn(parent);
     auto& components = object->Components();
+    ctx.placement = &placement;
     for (auto& c : components)
         c->Draw(ctx);
-    for (size_t i = 0; i < object->childCount(); ++i)
+    for (size_t i = 0; i < object->childCount(); ++i) {
         DrawTree(object->GetChild(i), ctx);
+        ctx.placement = &placement;
+    }
     for (auto it = components.rbegin(); it != components.rend(); ++it)
         (*it)->DrawAfterChildren(ctx);
     ctx.alpha = alpha;
+    ctx.placement = parent;
 }
 
 void Engine::Draw(IRenderer& renderer) {

@@ -45,13 +45,17 @@ int Edge(float v, bool up) {
     return static_cast<int>(std::clamp(whole, static_cast<float>(-FAR), static_cast<float>(FAR)));
 }
 
-// Every pixel a drawing inside `r` can touch, however its edges are rounded.
-RectInt Outward(const Rect& r) {
-    const int left = Edge(r.xMin(), false), right = Edge(r.xMax(), true);
-    const int bottom = Edge(r.yMin(), false), top = Edge(r.yMax(), true);
-    if (right <= left || top <= bottom)
+// Every pixel a drawing between these edges can touch, however they are rounded.
+RectInt Outward(float left, float right, float bottom, float top) {
+    const int l = Edge(left, false), r = Edge(right, true);
+    const int b = Edge(bottom, false), t = Edge(top, true);
+    if (r <= l || t <= b)
         return {};
-    return {left, bottom, right - left, top - bottom};
+    return {l, b, r - l, t - b};
+}
+
+RectInt Outward(const Rect& r) {
+    return Outward(r.xMin(), r.xMax(), r.yMin(), r.yMax());
 }
 
 Rect ToRect(const RectInt& r) {
@@ -157,6 +161,34 @@ RectInt FrameRecorder::AreaOf(const Recording& recording, const Command& c) {
     return screen;
 }
 
+std::optional<RectInt> FrameRecorder::SweptArea(const Command& before, const Command& now) const {
+    if (before.kind != Command::Kind::FillRect || now.kind != Command::Kind::FillRect ||
+        before.color != now.color || before.clip != now.clip)
+        return std::nullopt;
+    // A target may widen a fill thinner than a pixel to the pixel around its middle, which
+    // moves with either edge.
+    const auto wide = [](const Rect& r) { return r.width >= 2 && r.height >= 2; };
+    if (!wide(before.dst) || !wide(now.dst))
+        return std::nullopt;
+    const float a[4] = {before.dst.xMin(), before.dst.xMax(), before.dst.yMin(), before.dst.yMax()};
+    const float b[4] = {now.dst.xMin(), now.dst.xMax(), now.dst.yMin(), now.dst.yMax()};
+    int moved = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (a[i] == b[i])
+            continue;
+        if (moved >= 0)
+            return std::nullopt;
+        moved = i;
+    }
+    if (moved < 0)
+        return std::nullopt;
+    float edges[4] = {a[0], a[1], a[2], a[3]};
+    const int along = moved < 2 ? 0 : 2;
+    edges[along] = std::min(a[moved], b[moved]);
+    edges[along + 1] = std::max(a[moved], b[moved]);
+    return Intersect(Intersect(Outward(edges[0], edges[1], edges[2], edges[3]), now.clip), screen);
+}
+
 void FrameRecorder::AddRepaint(RectInt area) {
     if (Empty(area))
         return;
@@ -195,11 +227,21 @@ bool FrameRecorder::FindRepaints() {
     }
     const std::vector<Command>& before = shown.commands;
     const std::vector<Command>& now = current.commands;
+    // A command the same as the one shown lands where it did.
+    std::vector<RectInt>& areas = current.areas;
+    areas.resize(now.size());
     if (before.size() == now.size()) {
         for (size_t i = 0; i < now.size(); ++i) {
-            if (!Same(before[i], now[i])) {
-                AddRepaint(AreaOf(shown, before[i]));
-                AddRepaint(AreaOf(current, now[i]));
+            if (Same(before[i], now[i])) {
+                areas[i] = shown.areas[i];
+                continue;
+            }
+            areas[i] = AreaOf(current, now[i]);
+            if (const auto swept = SweptArea(before[i], now[i])) {
+                AddRepaint(*swept);
+            } else {
+                AddRepaint(shown.areas[i]);
+                AddRepaint(areas[i]);
             }
         }
     } else {
@@ -207,16 +249,22 @@ bool FrameRecorder::FindRepaints() {
         // changed.
         const size_t shorter = std::min(before.size(), now.size());
         size_t start = 0;
-        while (start < shorter && Same(before[start], now[start]))
+        while (start < shorter && Same(before[start], now[start])) {
+            areas[start] = shown.areas[start];
             ++start;
+        }
         size_t end = 0;
         while (end < shorter - start &&
-               Same(before[before.size() - 1 - end], now[now.size() - 1 - end]))
+               Same(before[before.size() - 1 - end], now[now.size() - 1 - end])) {
+            areas[now.size() - 1 - end] = shown.areas[before.size() - 1 - end];
             ++end;
+        }
         for (size_t i = start; i < before.size() - end; ++i)
-            AddRepaint(AreaOf(shown, before[i]));
-        for (size_t i = start; i < now.size() - end; ++i)
-            AddRepaint(AreaOf(current, now[i]));
+            AddRepaint(shown.areas[i]);
+        for (size_t i = start; i < now.size() - end; ++i) {
+            areas[i] = AreaOf(current, now[i]);
+            AddRepaint(areas[i]);
+        }
     }
     if (!repaints.empty() && pixels == TargetPixels::Lost)
         return false;
@@ -234,6 +282,12 @@ bool FrameRecorder::Flush() {
     if (!FindRepaints()) {
         Replay(current);
         repaintedArea = PixelCount(screen);
+        // The next frame finds its changes against this one's areas.
+        if (current.areas.size() != current.commands.size()) {
+            current.areas.clear();
+            for (const Command& c : current.commands)
+                current.areas.push_back(AreaOf(current, c));
+        }
     } else if (!repaints.empty()) {
         RepaintParts();
     }
@@ -246,10 +300,14 @@ bool FrameRecorder::Flush() {
 }
 
 void FrameRecorder::RepaintParts() {
-    // Where each drawing lands, texts measured once (which keeps them cached too).
-    areas.clear();
-    for (const Command& c : current.commands)
-        areas.push_back(AreaOf(current, c));
+    // Texts that did not change took their areas from the frame before; a share of them is
+    // measured again all the same, so that the target keeps them.
+    std::vector<RectInt>& areas = current.areas;
+    for (size_t i = measureTurn; i < current.commands.size(); i += MEASURE_EVERY) {
+        if (current.commands[i].kind == Command::Kind::DrawText)
+            areas[i] = AreaOf(current, current.commands[i]);
+    }
+    measureTurn = (measureTurn + 1) % MEASURE_EVERY;
     for (size_t pass = 0; pass < repaints.size(); ++pass) {
         const RectInt& r = repaints[pass];
         const Rect clip = ToRect(r);

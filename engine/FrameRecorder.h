@@ -2,7 +2,8 @@
 // target only what differs from the last frame passed on: nothing when nothing changed, and
 // otherwise the whole frame again, clipped to the few rectangles where a drawing call differs,
 // or all of it when those cover most of the screen. Pictures count by texture id, version and
-// filter, text by its characters and style; everything else by value.
+// filter, text by its characters and style; everything else by value. A fill that only moved
+// one edge repaints just the strip that edge swept.
 //
 // Repainting a part relies on the target drawing every pixel inside a clip as it would without
 // one (SdlRenderer does) and keeping its picture between frames.
@@ -13,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,11 @@ class FrameRecorder final : public IRenderer {
 public:
     // At most this many separate rectangles are repainted; more are merged.
     static constexpr size_t MAX_REPAINTS = 4;
+    // Where an unchanged text lands is known from the frame before, but a target keeps what it
+    // made for a text only while it is asked about it (SdlRenderer: for EVICT_AFTER_FRAMES
+    // frames), so every text on the screen is measured again in at least one repainted frame
+    // out of this many.
+    static constexpr size_t MEASURE_EVERY = 8;
 
     // Whether the target still holds the last frame's pixels when the next one starts: a
     // software surface does, a swapped GPU back buffer need not. Parts are repainted only when
@@ -75,6 +82,8 @@ private:
         std::vector<Command> commands;
         std::string text;  // the characters of every DrawText, one after the other
         std::vector<RectInt> clips;
+        // The pixels each command can change (AreaOf), once the frame has been flushed.
+        std::vector<RectInt> areas;
         bool balanced = true;  // no PopClip without its PushClip
 
         std::string_view TextOf(const Command& c) const {
@@ -84,6 +93,7 @@ private:
             commands.clear();
             text.clear();
             clips.clear();
+            areas.clear();
             balanced = true;
         }
     };
@@ -92,8 +102,12 @@ private:
     bool Same(const Command& a, const Command& b) const;
     // The pixels a command of `recording` can change.
     RectInt AreaOf(const Recording& recording, const Command& c);
+    // The strip between the two places of the one edge that moved when `now` is the fill
+    // `before` with one edge elsewhere; nothing otherwise.
+    std::optional<RectInt> SweptArea(const Command& before, const Command& now) const;
     void AddRepaint(RectInt area);
-    // Whether the repaints are known and small enough to draw instead of the whole frame.
+    // Whether the repaints are known and small enough to draw instead of the whole frame; the
+    // current frame's areas are known once they are.
     bool FindRepaints();
     // Replays the current frame once per repaint rectangle, clipped to it.
     void RepaintParts();
@@ -104,8 +118,8 @@ private:
     TargetPixels pixels;
     Recording current, shown;
     std::vector<RectInt> repaints;
-    std::vector<RectInt> areas;  // of the current recording's commands, while repainting
     RectInt screen;
+    size_t measureTurn = 0;  // which texts of a repainted frame are measured again
     int64_t repaintedArea = 0;
     bool invalid = true;
     bool drawn = false;

@@ -1,5 +1,7 @@
 #include "engine/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -75,36 +77,30 @@ void RectTransform::SetLocalPosition(Vector3 p) {
     localZ = p.z;
 }
 
-RectTransform::World RectTransform::ComputeWorld() const {
+WorldPlacement RectTransform::Placement() const {
     const RectTransform* chain[MAX_CHAIN];
     const int count = Ancestry(chain);
-    // The placement and rectangle of the level above the one being placed.
-    World world;
-    Rect parentRect;
-    bool hasParent = false;
-    if (const RectTransform* above = chain[count - 1]->parent()) {
-        world = above->ComputeWorld();
-        parentRect = above->rect();
-        hasParent = true;
-    }
-    for (int i = count - 1; i >= 0; --i) {
-        const RectTransform& t = *chain[i];
-        const Vector2 local =
-            hasParent ? t.AnchorReferenceIn(parentRect) + t.anchoredPosition : t.anchoredPosition;
-        const Vector2 scale{t.localScale.x, t.localScale.y};
-        world = hasParent ? World{world.position + Vector2::Scale(world.scale, local),
-                                  Vector2::Scale(world.scale, scale),
-                                  {}}
-                          : World{local, scale, {}};
-        parentRect = t.RectOfSize(t.SizeIn(parentRect.size()));
-        hasParent = true;
-    }
-    world.rect = parentRect;
+    // A tree deeper than the chain holds places the level above it the same way first.
+    std::optional<WorldPlacement> above;
+    if (const RectTransform* p = chain[count - 1]->parent())
+        above = p->Placement();
+    WorldPlacement world = chain[count - 1]->PlacementIn(above ? &*above : nullptr);
+    for (int i = count - 2; i >= 0; --i)
+        world = chain[i]->PlacementIn(&world);
     return world;
 }
 
+WorldPlacement RectTransform::PlacementIn(const WorldPlacement* parent) const {
+    const Vector2 scale{localScale.x, localScale.y};
+    if (parent == nullptr)
+        return {anchoredPosition, scale, RectOfSize(SizeIn({}))};
+    const Vector2 local = AnchorReferenceIn(parent->rect) + anchoredPosition;
+    return {parent->position + Vector2::Scale(parent->scale, local),
+            Vector2::Scale(parent->scale, scale), RectOfSize(SizeIn(parent->rect.size()))};
+}
+
 Vector3 RectTransform::position() const {
-    const World w = ComputeWorld();
+    const WorldPlacement w = Placement();
     return {w.position.x, w.position.y, localZ};
 }
 
@@ -114,7 +110,7 @@ void RectTransform::SetPosition(Vector3 p) {
         SetLocalPosition(p);
         return;
     }
-    const World pw = par->ComputeWorld();
+    const WorldPlacement pw = par->Placement();
     const Vector2 delta = p.xy() - pw.position;
     const Vector2 local{pw.scale.x != 0 ? delta.x / pw.scale.x : 0,
                         pw.scale.y != 0 ? delta.y / pw.scale.y : 0};
@@ -122,46 +118,40 @@ void RectTransform::SetPosition(Vector3 p) {
 }
 
 Vector2 RectTransform::lossyScale() const {
-    return ComputeWorld().scale;
+    return Placement().scale;
 }
 
 Vector2 RectTransform::LocalToWorld(Vector2 local) const {
-    const World w = ComputeWorld();
+    const WorldPlacement w = Placement();
     return w.position + Vector2::Scale(w.scale, local);
 }
 
-std::array<Vector3, 4> RectTransform::CornersOf(const World& w) {
-    const Rect& r = w.rect;
+std::array<Vector3, 4> WorldPlacement::Corners() const {
     auto at = [&](float x, float y) {
-        const Vector2 p = w.position + Vector2::Scale(w.scale, {x, y});
+        const Vector2 p = position + Vector2::Scale(scale, {x, y});
         return Vector3{p.x, p.y, 0};
     };
-    return {at(r.xMin(), r.yMin()), at(r.xMin(), r.yMax()), at(r.xMax(), r.yMax()),
-            at(r.xMax(), r.yMin())};
+    return {at(rect.xMin(), rect.yMin()), at(rect.xMin(), rect.yMax()),
+            at(rect.xMax(), rect.yMax()), at(rect.xMax(), rect.yMin())};
 }
 
-std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
-    return CornersOf(ComputeWorld());
-}
-
-Rect RectTransform::WorldRectOf(const World& w) {
-    const auto c = CornersOf(w);
+Rect WorldPlacement::WorldRect() const {
+    const auto c = Corners();
     const float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
     const float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Rect RectTransform::WorldRect() const {
-    return WorldRectOf(ComputeWorld());
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    return Placement().Corners();
 }
 
-RectTransform::Placement RectTransform::WorldPlacement() const {
-    const World w = ComputeWorld();
-    return {WorldRectOf(w), w.scale};
+Rect RectTransform::WorldRect() const {
+    return Placement().WorldRect();
 }
 
 std::optional<Vector2> RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint) const {
-    const World w = ComputeWorld();
+    const WorldPlacement w = Placement();
     if (w.scale.x == 0 || w.scale.y == 0)
         return std::nullopt;
     const Vector2 d = screenPoint - w.position;

@@ -16,6 +16,18 @@ namespace engine {
 
 class GameObject;
 
+// Where a rectangle lies in the world: its pivot's world position, its scale to the world, and
+// its rectangle in local coordinates (RectTransform::rect()).
+struct WorldPlacement {
+    Vector2 position;
+    Vector2 scale{1, 1};
+    Rect rect;
+
+    // Corners in world coordinates: lower left, upper left, upper right, lower right.
+    std::array<Vector3, 4> Corners() const;
+    Rect WorldRect() const;
+};
+
 class RectTransform {
 public:
     explicit RectTransform(GameObject& owner) : owner(&owner) {}
@@ -53,28 +65,19 @@ public:
     // Corners in world coordinates: lower left, upper left, upper right, lower right.
     std::array<Vector3, 4> GetWorldCorners() const;
     Rect WorldRect() const;
-    // WorldRect() and lossyScale() together, for the price of one.
-    struct Placement {
-        Rect worldRect;
-        Vector2 scale;
-    };
-    Placement WorldPlacement() const;
+    // Everything above at once, from one walk up the tree.
+    WorldPlacement Placement() const;
+    // The placement inside a parent placed at `parent` (nullptr: as a root), without walking up:
+    // a walk down the tree places each object from its parent's placement.
+    WorldPlacement PlacementIn(const WorldPlacement* parent) const;
     // The screen point in this rectangle's local coordinates (relative to the pivot), or nothing
     // when the rectangle has no extent to map through (a zero scale).
     std::optional<Vector2> ScreenPointToLocalPoint(Vector2 screenPoint) const;
     Vector2 LocalToWorld(Vector2 local) const;
 
 private:
-    struct World {
-        Vector2 position;
-        Vector2 scale{1, 1};
-        Rect rect;  // this rectangle's rect(), found on the way
-    };
     static constexpr int MAX_CHAIN = 32;
 
-    World ComputeWorld() const;
-    static std::array<Vector3, 4> CornersOf(const World& world);
-    static Rect WorldRectOf(const World& world);
     // This transform and its ancestors, nearest first, at most MAX_CHAIN of them.
     int Ancestry(const RectTransform* (&chain)[MAX_CHAIN]) const;
     Vector2 AnchorReference() const;

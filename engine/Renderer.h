@@ -11,6 +11,7 @@ namespace engine {
 
 class Texture;
 class Sprite;
+struct WorldPlacement;
 
 enum class TextAlignment {
     UpperLeft,
@@ -57,10 +58,13 @@ public:
     virtual void Present() = 0;
 };
 
-// Handed down the tree while drawing, so groups can fade everything below them.
+// Handed down the tree while drawing, so groups can fade everything below them and each object
+// is placed from its parent rather than from the root.
 struct DrawContext {
     IRenderer& renderer;
     float alpha = 1;
+    // Of the object whose components are drawing; set by the engine's walk.
+    const WorldPlacement* placement = nullptr;
 };
 
 }  // namespace engine

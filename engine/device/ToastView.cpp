@@ -59,7 +59,8 @@ public:
     float radius = 0;
 
 protected:
-    void OnDraw(IRenderer& r, const Rect& panel, Color color) override {
+    void OnDraw(IRenderer& r, const WorldPlacement& placement, Color color) override {
+        const Rect panel = placement.WorldRect();
         if (!corner)
             corner = MakeCorner();
         const float rad = std::min({radius, panel.width / 2, panel.height / 2});

@@ -29,10 +29,10 @@ void Graphic::Draw(DrawContext& ctx) {
     }
     const Color c{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * alpha};
     // A graphic scaled to nothing (a button before it grows in) leaves no speck behind.
-    const RectTransform::Placement placement = transform().WorldPlacement();
+    const WorldPlacement& placement = *ctx.placement;
     if (c.a <= 0 || placement.scale.x == 0 || placement.scale.y == 0)
         return;
-    OnDraw(ctx.renderer, placement.worldRect, c);
+    OnDraw(ctx.renderer, placement, c);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/RectTransform.h"
 #include "engine/Renderer.h"
 
 namespace engine {
@@ -23,8 +24,9 @@ public:
     virtual bool IsRaycastLocationValid(Vector2 screenPoint) const;
 
 protected:
-    // Draws into `worldRect` (screen pixels) with the final colour, alpha included.
-    virtual void OnDraw(IRenderer& renderer, const Rect& worldRect, Color drawColor) = 0;
+    // Draws over the placement's world rectangle (screen pixels), at its scale, with the final
+    // colour, alpha included.
+    virtual void OnDraw(IRenderer& renderer, const WorldPlacement& placement, Color drawColor) = 0;
 
 private:
     void Draw(DrawContext& ctx) override;

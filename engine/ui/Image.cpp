@@ -53,8 +53,8 @@ void Image::Placement(const Rect& worldRect, Rect& dst, Rect& src) const {
     }
 }
 
-void Image::DrawTiles(IRenderer& renderer, const Rect& worldRect, Color drawColor) const {
-    const Vector2 scale = transform().lossyScale();
+void Image::DrawTiles(IRenderer& renderer, const Rect& worldRect, Vector2 scale,
+                      Color drawColor) const {
     const Vector2 tile{tileSize.x * std::abs(scale.x), tileSize.y * std::abs(scale.y)};
     const auto& s = activeSprite();
     const Rect src = s->GetRect();
@@ -75,12 +75,13 @@ void Image::DrawTiles(IRenderer& renderer, const Rect& worldRect, Color drawColo
     renderer.PopClip();
 }
 
-void Image::OnDraw(IRenderer& renderer, const Rect& worldRect, Color drawColor) {
+void Image::OnDraw(IRenderer& renderer, const WorldPlacement& placement, Color drawColor) {
+    const Rect worldRect = placement.WorldRect();
     if (type == Type::Tiled && activeSprite() && worldRect.width > 0 && worldRect.height > 0) {
-        const Vector2 scale = transform().lossyScale();
+        const Vector2 scale = placement.scale;
         // Tiles under a pixel (a picture shrinking to nothing) are not worth drawing one by one.
         if (tileSize.x * std::abs(scale.x) >= 1 && tileSize.y * std::abs(scale.y) >= 1) {
-            DrawTiles(renderer, worldRect, drawColor);
+            DrawTiles(renderer, worldRect, scale, drawColor);
             return;
         }
     }

@@ -44,10 +44,11 @@ public:
     void Placement(const Rect& worldRect, Rect& dst, Rect& src) const;
 
 protected:
-    void OnDraw(IRenderer& renderer, const Rect& worldRect, Color drawColor) override;
+    void OnDraw(IRenderer& renderer, const WorldPlacement& placement, Color drawColor) override;
 
 private:
-    void DrawTiles(IRenderer& renderer, const Rect& worldRect, Color drawColor) const;
+    void DrawTiles(IRenderer& renderer, const Rect& worldRect, Vector2 scale,
+                   Color drawColor) const;
 };
 
 }  // namespace engine

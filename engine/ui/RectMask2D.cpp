@@ -1,6 +1,7 @@
 #include "engine/ui/RectMask2D.h"
 
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Renderer.h"
 
 namespace engine {
@@ -8,7 +9,7 @@ namespace engine {
 void RectMask2D::Draw(DrawContext& ctx) {
     pushed = isActiveAndEnabled();
     if (pushed)
-        ctx.renderer.PushClip(transform().WorldRect());
+        ctx.renderer.PushClip(ctx.placement->WorldRect());
 }
 
 void RectMask2D::DrawAfterChildren(DrawContext& ctx) {

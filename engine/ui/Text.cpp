@@ -78,15 +78,15 @@ float Text::DrawnFontSize() const {
     return BestFitSize(transform().size());
 }
 
-void Text::OnDraw(IRenderer& renderer, const Rect& worldRect, Color drawColor) {
+void Text::OnDraw(IRenderer& renderer, const WorldPlacement& placement, Color drawColor) {
     if (text.empty())
         return;
-    TextStyle style = Style(DrawnFontSize() * transform().lossyScale().y);
+    TextStyle style = Style(DrawnFontSize() * placement.scale.y);
     // Shrunk below a pixel, a text would still be drawn a pixel high, as a speck.
     if (style.fontSize < 1)
         return;
     style.color = drawColor;
-    renderer.DrawText(text, style, worldRect);
+    renderer.DrawText(text, style, placement.WorldRect());
 }
 
 }  // namespace engine

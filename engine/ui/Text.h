@@ -37,7 +37,7 @@ public:
     TextStyle Style(float size) const;
 
 protected:
-    void OnDraw(IRenderer& renderer, const Rect& worldRect, Color drawColor) override;
+    void OnDraw(IRenderer& renderer, const WorldPlacement& placement, Color drawColor) override;
 
 private:
     float BestFitSize(Vector2 box) const;

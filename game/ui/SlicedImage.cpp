@@ -8,17 +8,18 @@ namespace Quillfen::Palomir {
 
 using engine::Rect;
 
-void SlicedImage::OnDraw(engine::IRenderer& renderer, const Rect& worldRect,
+void SlicedImage::OnDraw(engine::IRenderer& renderer, const engine::WorldPlacement& placement,
                          engine::Color drawColor) {
     const auto& active = activeSprite();
     if (!active || spriteBorder <= 0 || border <= 0 || type != Type::Simple) {
-        Image::OnDraw(renderer, worldRect, drawColor);
+        Image::OnDraw(renderer, placement, drawColor);
         return;
     }
+    const Rect worldRect = placement.WorldRect();
     const Rect src = active->GetRect();
     const float texel = std::min({spriteBorder, src.width / 2, src.height / 2});
     const float pixels =
-        std::min({border * transform().lossyScale().x, worldRect.width / 2, worldRect.height / 2});
+        std::min({border * placement.scale.x, worldRect.width / 2, worldRect.height / 2});
     if (pixels <= 0)
         return;
     // Column and row edges of the nine parts, in the sprite and on screen.

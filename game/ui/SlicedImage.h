@@ -17,7 +17,7 @@ public:
     float border = 0;
 
 protected:
-    void OnDraw(engine::IRenderer& renderer, const engine::Rect& worldRect,
+    void OnDraw(engine::IRenderer& renderer, const engine::WorldPlacement& placement,
                 engine::Color drawColor) override;
 };
 

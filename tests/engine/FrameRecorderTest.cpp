@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -21,6 +22,7 @@ using namespace engine;
 class LogRenderer final : public IRenderer {
 public:
     std::vector<std::string> calls;
+    int measures = 0;  // TextBounds calls, which keep a backend's text cached
 
     Vector2Int OutputSize() const override { return {100, 100}; }
     void Clear(Color) override { calls.push_back("clear"); }
@@ -35,6 +37,7 @@ public:
     }
     // Six pixels a character from the box's left edge, so a long text reaches out of its box.
     Rect TextBounds(std::string_view text, const TextStyle&, const Rect& box) override {
+        ++measures;
         return {box.x, box.y, 6.0f * static_cast<float>(text.size()), box.height};
     }
     void PushClip(const Rect& r) override {
@@ -199,6 +202,46 @@ TEST(FrameRecorderTest, AMovedThingRepaintsWhereItWasAndWhereItIs) {
         "present"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(repainted, 200);
+}
+
+TEST(FrameRecorderTest, AFillThatMovedOneEdgeRepaintsOnlyTheStripThatEdgeSwept) {
+    // fills[0] is {10, 50, 10, 10}.
+    const std::vector<std::tuple<std::string, Rect, std::string, int64_t>> cases = {
+        {"grown to the right", {10, 50, 20, 10}, "push 20,50 10x10", 100},
+        {"shrunk from the left", {14, 50, 6, 10}, "push 10,50 4x10", 40},
+        {"grown upwards", {10, 50, 10, 15}, "push 10,60 10x5", 50},
+        {"grown by half a pixel", {10, 50, 10.5f, 10}, "push 20,50 1x10", 10},
+        // Either edge of a fill under two pixels wide can move the pixel it covers.
+        {"shrunk to under two pixels wide", {10, 50, 1.5f, 10}, "push 10,50 10x10", 100},
+        {"moved whole", {12, 50, 10, 10}, "push 10,50 12x10", 120},
+    };
+    for (const auto& [name, fill, push, area] : cases) {
+        SCOPED_TRACE(name);
+        int64_t repainted = 0;
+        const auto calls = CallsAfter([&](Board& b) { b.fills[0] = fill; },
+                                      FrameRecorder::TargetPixels::Kept, &repainted);
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls.front(), push);
+        EXPECT_EQ(repainted, area);
+    }
+}
+
+TEST(FrameRecorderTest, AnUnchangedTextIsStillMeasuredInEveryFewRepaintedFrames) {
+    LogRenderer target;
+    FrameRecorder recorder(target);
+    Board board;
+    board.Draw(recorder);
+    recorder.Flush();
+    int sinceMeasured = 0;
+    for (size_t frame = 0; frame < 3 * FrameRecorder::MEASURE_EVERY; ++frame) {
+        // Only the fill moves; the label stays as it is.
+        board.fills[0].x = frame % 2 == 0 ? 30.0f : 10.0f;
+        target.measures = 0;
+        board.Draw(recorder);
+        ASSERT_TRUE(recorder.Flush());
+        sinceMeasured = target.measures > 0 ? 0 : sinceMeasured + 1;
+        EXPECT_LT(sinceMeasured, static_cast<int>(FrameRecorder::MEASURE_EVERY)) << frame;
+    }
 }
 
 TEST(FrameRecorderTest, AChangedTextRepaintsAllItReachesOutsideItsBox) {

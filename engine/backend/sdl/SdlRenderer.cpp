@@ -8,11 +8,15 @@
 #include <functional>
 #include <vector>
 
+#include "engine/FrameRecorder.h"
 #include "engine/Log.h"
 #include "engine/backend/sdl/SdlFonts.h"
 #include "engine/backend/sdl/TextShapeKey.h"
 
 namespace engine {
+
+// The frame recorder asks about every text on the screen often enough to keep it cached.
+static_assert(FrameRecorder::MEASURE_EVERY < SdlRenderer::EVICT_AFTER_FRAMES);
 
 namespace {
 
