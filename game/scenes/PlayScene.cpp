@@ -26,6 +26,8 @@
 
 namespace Quillfen::Palomir {
 
+using engine::UiRect;
+
 namespace {
 
 using engine::GameObject;
@@ -61,8 +63,8 @@ void PlayButtonSound() {
     SoundMgr::Instance()->PlayButtonSound();
 }
 
-// The kit's look and the game's services on the plain board.
-void Dress(PlayBoard& b) {
+// The board's card, its colours and the clue views' look.
+void DressBoard(PlayBoard& b) {
     // A card behind the board and its clues, placed with them for each map.
     GameObject* card = Kit::Panel(b.board->parent(), "BoardCard", UiRect::Fill());
     card->SetSiblingIndex(b.board->GetSiblingIndex());
@@ -86,10 +88,13 @@ void Dress(PlayBoard& b) {
             return view;
         };
     }
+}
+
+// The crosses, the lives, the hint count's badge and the run-length label.
+void DressMarks(PlayBoard& b) {
     b.crosses->crossTemplate = [](GameObject* parent) {
-        GameObject* cross = GameObject::Create("Cross", parent);
-        engine::RectTransform& rt = cross->transform();
-        rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+        // Placed like the cells, from the field's lower-left corner; sized by the controller.
+        GameObject* cross = UiRect::LowerLeft({}, {}).Create("Cross", parent);
         auto* image = cross->AddComponent<engine::Image>();
         image->sprite = KitSprites::IconSprite(Icon::Close);
         image->raycastTarget = false;
@@ -120,7 +125,9 @@ void Dress(PlayBoard& b) {
     b.hints->text->fontSize = Theme::SMALL_SIZE;
     b.hints->text->bold = true;
     Kit::FollowDarkMode(*b.touchLabel->GetComponent<engine::Text>(), Theme::INK);
+}
 
+void DressButtons(PlayBoard& b) {
     Kit::DressAsIconButton(b.hintButton, Icon::Hint, Kit::ButtonStyle::Accent);
     Kit::DressAsIconButton(b.undoButton, Icon::Undo);
     Kit::DressAsIconButton(b.redoButton, Icon::Redo);
@@ -129,7 +136,10 @@ void Dress(PlayBoard& b) {
         Kit::DressAsIconButton(b.directionButtons[i], arrows[i]);
     Kit::DressAsIconButton(b.oButton, Icon::O, Kit::ButtonStyle::Primary);
     Kit::DressAsIconButton(b.xButton, Icon::X);
+}
 
+// The sounds, vibration and toasts, which the plain board leaves silent.
+void WireServices(PlayBoard& b) {
     b.touch->playButtonSound = PlayButtonSound;
     b.pad->playButtonSound = PlayButtonSound;
     b.hints->playButtonSound = PlayButtonSound;
@@ -159,7 +169,10 @@ void PlayScene::Build(engine::Scene&) {
     auto* playScreen = playObject->AddComponent<GameScreens::GameScreen>();
     playScreen->id = "Play";
     PlayBoard board = PlayBoard::Build(playObject);
-    Dress(board);
+    DressBoard(board);
+    DressMarks(board);
+    DressButtons(board);
+    WireServices(board);
     board.game->gameObject()->AddComponent<PlayKeyboard>()->Wire(board, popupStateMachine);
     CompleteScreen* complete = BuildCompleteScreen(screens);
     complete->screenController = screenController;
