@@ -205,6 +205,26 @@ TEST_F(PlayFlow, TheBackKeyPausesResumesAndDoesNothingOnTheCompletionScreen) {
     EXPECT_EQ(SceneName(), "Play");
 }
 
+// The floor's last unsolved stage: only Menu is offered, and it stands where Next would, right
+// under the name, with no empty band above it.
+TEST_F(PlayFlow, TheLastStageOfAFloorOffersMenuAloneInNextsPlace) {
+    const auto& keys = NonogramMgr::Instance()->firstFloorStageInfo.stageInfosUniqueKeys;
+    for (size_t i = 0; i + 1 < keys.size(); ++i)
+        NonogramMgr::Instance()->SetCompleteStage(keys[i]);
+    PlayStage(keys.back());
+    SolveByDrags();
+    ASSERT_TRUE(Showing("Complete"));
+    Seconds(2.1);
+    EXPECT_FALSE(Showing("Complete/NextButton"));
+    ASSERT_TRUE(Showing("Complete/MenuButton"));
+    auto screens = host->engine().FindObjectsOfType<CompleteScreen>();
+    ASSERT_EQ(screens.size(), 1u);
+    const engine::Rect next = screens[0]->nextButton->transform().WorldRect();
+    const engine::Rect menu = Find("Complete/MenuButton")->transform().WorldRect();
+    EXPECT_FLOAT_EQ(menu.y, next.y);
+    EXPECT_FLOAT_EQ(menu.x, next.x);
+}
+
 // A player who does what each page says, with the pad's O and X buttons and the board, sees
 // every page turn exactly when its instruction is done, and never before.
 TEST_F(PlayFlow, TheTutorialTurnsEachPageWhenItsInstructionIsDoneAndGivesTheSettingsBack) {
