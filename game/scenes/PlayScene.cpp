@@ -160,12 +160,8 @@ void WireServices(PlayBoard& b) {
 
 void PlayScene::Build(engine::Scene&) {
     const SceneLayers layers = SceneLayers::Build();
-    GameObject* screens = layers.screens;
-    GameObject* popups = layers.popups;
-    ScreenController* screenController = layers.screenController;
-    Popups::PopupStateMachine* popupStateMachine = layers.popupStateMachine;
 
-    GameObject* playObject = SceneCanvas::Layer(screens, "Play");
+    GameObject* playObject = SceneCanvas::Layer(layers.screens, "Play");
     auto* playScreen = playObject->AddComponent<GameScreens::GameScreen>();
     playScreen->id = "Play";
     PlayBoard board = PlayBoard::Build(playObject);
@@ -173,17 +169,18 @@ void PlayScene::Build(engine::Scene&) {
     DressMarks(board);
     DressButtons(board);
     WireServices(board);
-    board.game->gameObject()->AddComponent<PlayKeyboard>()->Wire(board, popupStateMachine);
-    CompleteScreen* complete = BuildCompleteScreen(screens);
-    complete->screenController = screenController;
-    screenController->screens = {playScreen, complete};
+    board.game->gameObject()->AddComponent<PlayKeyboard>()->Wire(board, layers.popupStateMachine);
+    CompleteScreen* complete = BuildCompleteScreen(layers.screens);
+    complete->screenController = layers.screenController;
+    layers.screenController->screens = {playScreen, complete};
 
-    popupStateMachine->popups = {BuildPausePopup(popups), BuildFailPopup(popups),
-                                 BuildOptionPopup(popups), BuildHowToPopup(popups)};
+    layers.popupStateMachine->popups = {
+        BuildPausePopup(layers.popups), BuildFailPopup(layers.popups),
+        BuildOptionPopup(layers.popups), BuildHowToPopup(layers.popups)};
 
     GameObject* playFlow = layers.FlowObject("PlayController");
-    PlayController* play =
-        BuildPlayController(playFlow, board.game, screenController, popupStateMachine);
+    PlayController* play = BuildPlayController(playFlow, board.game, layers.screenController,
+                                               layers.popupStateMachine);
     const engine::Vector2 bar{Theme::ICON_BUTTON_SIZE, Theme::ICON_BUTTON_SIZE};
     const float barTop = (PlayBoard::TOP_BAR - Theme::ICON_BUTTON_SIZE) / 2;
     Kit::IconButton(playObject, "PauseButton", Icon::Pause, UiRect::Top(-238, barTop, bar),
