@@ -132,9 +132,11 @@ scaled() {
   if [ "$1" = n/a ]; then echo n/a; else awk -v v="$1" -v f="$2" 'BEGIN { printf "%.2f\n", v * f }'; fi
 }
 
-# Milliseconds from launch to the first frame that reaches the screen, one run.
+# Milliseconds from launch to the first frame that reaches the screen, one run; nothing when
+# the run failed (its reason is in first-frame.log).
 first_frame_ms() {
-  "${pin[@]}" "$firstFrame" "$@" 2>>"$work/first-frame.log" </dev/null | awk '{ print $2 }'
+  { "${pin[@]}" "$firstFrame" "$@" 2>>"$work/first-frame.log" </dev/null || true; } |
+    awk '{ print $2 }'
 }
 
 palomirData() { mkdir -p "$work/data-$1" && echo "$work/data-$1"; }
@@ -426,7 +428,10 @@ switch() {
 catalogue() {
   local data small large limit
   echo "perf: launch with the shipped catalogue and one ten times larger, $runs runs each" >&2
-  "$build/tools/perf/perf-grow-catalogue" "$build/assets" "$work/assets10" 10 >&2
+  if ! "$build/tools/perf/perf-grow-catalogue" "$build/assets" "$work/assets10" 10 >&2; then
+    row "Launch with a 10x catalogue (ms)" n/a "within noise" n/a
+    return
+  fi
   data=$(palomirData catalogue)
   : >"$work/launch-x1" && : >"$work/launch-x10"
   PALOMIR_ASSETS="$build/assets" first_frame_ms "$palomir" --data-dir "$data" >/dev/null

@@ -223,6 +223,7 @@ int RunWindow(const LaunchOptions& options, const Launcher::Application& app,
                 continue;
             faults.Step(host);
             sdlAudio->Open();
+            sdlAudio->Settle();
             screenshot.Check();
         }
         return 0;
@@ -252,6 +253,7 @@ int RunWindow(const LaunchOptions& options, const Launcher::Application& app,
             continue;
         faults.Step(host);
         sdlAudio->Open();
+        sdlAudio->Settle();
         screenshot.Check();
     }
     return 0;
