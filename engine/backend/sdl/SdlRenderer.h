@@ -65,6 +65,8 @@ public:
     size_t CachedTextures() const { return textures.size(); }
     size_t CachedTexts() const { return texts.size(); }
     size_t CachedStretches() const { return stretches.size(); }
+    // Pixels held by the stretched copies.
+    size_t StretchedPixels() const;
 
 private:
     struct IntRect {
@@ -97,6 +99,10 @@ private:
     };
     struct StretchEntry {
         SDL_Texture* sdl = nullptr;
+        int width = 0, height = 0;
+        // For each row of the copy, the row of `sdl` that holds it; empty when `sdl` holds them
+        // all in order.
+        std::vector<int> rows;
         int64_t lastUsed = 0;
     };
 
@@ -110,8 +116,13 @@ private:
     bool Upload(const Texture& texture, TextureEntry& entry);
     // The copy of `from` stretched to `width` x `height`, made when `make` and missing; null when
     // there is none.
-    SDL_Texture* Stretched(const Texture& texture, SDL_Texture* upload, const IntRect& from,
-                           int width, int height, bool make);
+    const StretchEntry* Stretched(const Texture& texture, SDL_Texture* upload, const IntRect& from,
+                                  int width, int height, bool make);
+    // Makes `copy`, the render target now, hold each run of equal rows once, when that at least
+    // halves it.
+    void HoldRepeatedRowsOnce(StretchEntry& copy);
+    // Draws a copy unscaled at `to`, tinted.
+    void DrawStretched(const StretchEntry& copy, const IntRect& to, Color32 tint);
     // Draws the part of `from` stretched to `dst` that lies on the output, sampled into a
     // texture of that part's size.
     void DrawZoomed(const Texture& texture, const IntRect& from, const Rect& dst, Color32 tint);
