@@ -35,7 +35,7 @@ void StartFree(PlayScreen& screen, bool autoCross) {
 void BM_FullRowDragFillAndErase(benchmark::State& state) {
     PlayScreen screen;
     StartFree(screen, state.range(0) != 0);
-    Nonogram::LogicChecker& checker = *screen.checker;
+    Nonogram::LogicChecker& checker = *screen.board.checker;
     const int row = 7;
     for (auto _ : state) {
         checker.CheckTouchCells(Nonogram::Direction::Right, {0, row}, 20);
@@ -50,7 +50,7 @@ void BM_AllCheckLogicGroup(benchmark::State& state) {
     PlayScreen screen;
     StartFree(screen, false);
     for (auto _ : state)
-        screen.lines->AllCheckLogicGroup();
+        screen.board.lines->AllCheckLogicGroup();
 }
 BENCHMARK(BM_AllCheckLogicGroup);
 
@@ -71,7 +71,7 @@ void BM_PadSweep(benchmark::State& state) {
     StartFree(screen, false);
     screen.PressDirection(play_test::PadDir::Right);
     screen.ReleaseDirection(play_test::PadDir::Right);
-    Nonogram::PadControllState& pad = *screen.pad;
+    Nonogram::PadControllState& pad = *screen.board.pad;
     for (auto _ : state) {
         for (int y = 0; y < 20; ++y) {
             for (int x = 0; x < 20; ++x) {

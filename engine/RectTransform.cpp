@@ -93,11 +93,13 @@ RectTransform::World RectTransform::ComputeWorld() const {
             hasParent ? t.AnchorReferenceIn(parentRect) + t.anchoredPosition : t.anchoredPosition;
         const Vector2 scale{t.localScale.x, t.localScale.y};
         world = hasParent ? World{world.position + Vector2::Scale(world.scale, local),
-                                  Vector2::Scale(world.scale, scale)}
-                          : World{local, scale};
+                                  Vector2::Scale(world.scale, scale),
+                                  {}}
+                          : World{local, scale, {}};
         parentRect = t.RectOfSize(t.SizeIn(parentRect.size()));
         hasParent = true;
     }
+    world.rect = parentRect;
     return world;
 }
 
@@ -128,9 +130,8 @@ Vector2 RectTransform::LocalToWorld(Vector2 local) const {
     return w.position + Vector2::Scale(w.scale, local);
 }
 
-std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
-    const World w = ComputeWorld();
-    const Rect r = rect();
+std::array<Vector3, 4> RectTransform::CornersOf(const World& w) {
+    const Rect& r = w.rect;
     auto at = [&](float x, float y) {
         const Vector2 p = w.position + Vector2::Scale(w.scale, {x, y});
         return Vector3{p.x, p.y, 0};
@@ -139,11 +140,24 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
             at(r.xMax(), r.yMin())};
 }
 
-Rect RectTransform::WorldRect() const {
-    const auto c = GetWorldCorners();
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    return CornersOf(ComputeWorld());
+}
+
+Rect RectTransform::WorldRectOf(const World& w) {
+    const auto c = CornersOf(w);
     const float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
     const float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect RectTransform::WorldRect() const {
+    return WorldRectOf(ComputeWorld());
+}
+
+RectTransform::Placement RectTransform::WorldPlacement() const {
+    const World w = ComputeWorld();
+    return {WorldRectOf(w), w.scale};
 }
 
 std::optional<Vector2> RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint) const {

@@ -34,6 +34,9 @@ public:
     // The rectangle in local coordinates: its lower-left corner relative to the pivot, and size.
     Rect rect() const;
     Vector2 size() const { return rect().size(); }
+    // The size this rectangle has inside a parent of `parentSize`: size() without the walk up
+    // the tree, for a parent that knows its own.
+    Vector2 SizeIn(Vector2 parentSize) const;
     // Sets the size along one axis, keeping the anchors.
     void SetSizeWithCurrentAnchors(int axis, float size);
     // Stretches over the whole parent.
@@ -50,6 +53,12 @@ public:
     // Corners in world coordinates: lower left, upper left, upper right, lower right.
     std::array<Vector3, 4> GetWorldCorners() const;
     Rect WorldRect() const;
+    // WorldRect() and lossyScale() together, for the price of one.
+    struct Placement {
+        Rect worldRect;
+        Vector2 scale;
+    };
+    Placement WorldPlacement() const;
     // The screen point in this rectangle's local coordinates (relative to the pivot), or nothing
     // when the rectangle has no extent to map through (a zero scale).
     std::optional<Vector2> ScreenPointToLocalPoint(Vector2 screenPoint) const;
@@ -59,16 +68,18 @@ private:
     struct World {
         Vector2 position;
         Vector2 scale{1, 1};
+        Rect rect;  // this rectangle's rect(), found on the way
     };
     static constexpr int MAX_CHAIN = 32;
 
     World ComputeWorld() const;
+    static std::array<Vector3, 4> CornersOf(const World& world);
+    static Rect WorldRectOf(const World& world);
     // This transform and its ancestors, nearest first, at most MAX_CHAIN of them.
     int Ancestry(const RectTransform* (&chain)[MAX_CHAIN]) const;
     Vector2 AnchorReference() const;
-    // The same rules with the parent's rectangle or size already known.
+    // The same rule with the parent's rectangle already known.
     Vector2 AnchorReferenceIn(const Rect& parentRect) const;
-    Vector2 SizeIn(Vector2 parentSize) const;
     Rect RectOfSize(Vector2 size) const;
 
     GameObject* owner;

@@ -67,6 +67,23 @@ struct PlayBoard {
 
     // Builds everything under `parent` and wires it; the GameController is on "Game".
     static PlayBoard Build(engine::GameObject* parent);
+
+private:
+    // The parts, in the order Build makes them; each needs those before it.
+    void BuildBoardAndClues(engine::GameObject* parent);
+    // The input field over the board, with the picture, the grid and the crosses; given back.
+    engine::GameObject* BuildField();
+    // The touch state, its highlight and the run-length label.
+    void BuildTouch(engine::GameObject* field);
+    // The pad's cursor and the pad state.
+    void BuildCursor(engine::GameObject* field);
+    void BuildLives(engine::GameObject* parent);
+    // The direction, O and X buttons; their holder is given back.
+    engine::GameObject* BuildPad(engine::GameObject* parent);
+    // The hint, undo and redo buttons.
+    void BuildTools(engine::GameObject* padButtons);
+    // Hands the game controller its collaborators.
+    void Wire();
 };
 
 }  // namespace Quillfen::Nonogram

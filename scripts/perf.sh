@@ -1,43 +1,50 @@
 #!/usr/bin/env bash
 # Builds Palomir in release mode with its benchmarks and prints every performance figure beside
-# its budget, with Debian's Pattern (sgt-puzzles) alongside where there is one to compare. How
-# each figure is taken is in docs/performance.md.
+# its budget, with Debian's Pattern (sgt-puzzles) and a bare SDL2 + SDL2_ttf program alongside
+# where they do the same job. How each figure is taken is in docs/performance.md. Exits with 1
+# when a budget is missed (or a figure with a budget could not be measured).
 #
 #   ./scripts/perf.sh [FIGURE...]
 #
-# FIGURE is any of launch, memory (with idle CPU), drag, switch, catalogue, checker; all by
-# default. PERF_BUILD names another build folder (default build/perf), PERF_RUNS the runs a
-# timing takes its median of (default 7), PERF_PLAY_RUNS those of the memory and idle runs
-# (default 3). Timings on a shared machine are noisy: compare medians, not single runs.
+# FIGURE is any of launch, memory, idle, drag, switch, catalogue, checker; all by default.
+# Launch, memory, idle and drag are taken twice: with every core, then with the measured
+# programs pinned to two (`taskset -c 0,1`), as a two-core machine would run them;
+# PERF_TWO_CORES=0 skips the second pass. PERF_BUILD names another build folder (default
+# build/perf), PERF_RUNS the runs a timing takes its median of (default 7), PERF_PLAY_RUNS those
+# of the memory and idle runs (default 3). Timings on a shared machine are noisy: compare
+# medians, not single runs, and Palomir with its neighbours in the same run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+all=(launch memory idle drag switch catalogue checker)
 figures=("$@")
-[ ${#figures[@]} -eq 0 ] && figures=(launch memory drag switch catalogue checker)
+[ ${#figures[@]} -eq 0 ] && figures=("${all[@]}")
 for f in "${figures[@]}"; do
-  case $f in
-    launch | memory | drag | switch | catalogue | checker) ;;
-    *)
-      echo "perf: unknown figure \"$f\" (launch, memory, drag, switch, catalogue, checker)" >&2
-      exit 2
-      ;;
-  esac
+  if [[ " ${all[*]} " != *" $f "* ]]; then
+    echo "perf: unknown figure \"$f\" (${all[*]})" >&2
+    exit 2
+  fi
 done
 wanted() { [[ " ${figures[*]} " == *" $1 "* ]]; }
 
 runs=${PERF_RUNS:-7}
 playRuns=${PERF_PLAY_RUNS:-3}
 build=${PERF_BUILD:-build/perf}
+passes=(all)
+[ "${PERF_TWO_CORES:-1}" != 0 ] && passes+=(two)
 
 ./scripts/setup.sh dev
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPALOMIR_BENCH=ON \
   -DPALOMIR_TESTS=OFF >/dev/null
 cmake --build "$build" ${PALOMIR_JOBS:+-j "$PALOMIR_JOBS"} --target palomir palomir-check assets \
-  play_bench checker_bench \
-  scene_bench perf-first-frame perf-grow-catalogue | grep -v "^\[" >&2 || true
+  play_bench checker_bench scene_bench perf-first-frame perf-bare-window perf-grow-catalogue |
+  grep -v "^\[" >&2 || true
 
 palomir=$(realpath "$build/palomir")
 firstFrame=$(realpath "$build/tools/perf/perf-first-frame")
+bare=$(realpath "$build/tools/perf/perf-bare-window")
+# The bare program draws in the face the game draws Latin text in.
+bareFont=$(fc-match -f '%{file}' 'DejaVu Sans')
 pattern=$(command -v sgt-pattern || echo /usr/games/sgt-pattern)
 work=$(mktemp -d /tmp/palomir-perf-XXXXXX)
 
@@ -62,9 +69,27 @@ export DISPLAY=":$display"
 # GTK's accessibility bridge waits for a session bus this server does not have.
 export NO_AT_BRIDGE=1
 
+# The command prefix of a pass: nothing with every core, taskset for two.
+pin=()
+cores=
+set_pass() {
+  if [ "$1" = two ]; then
+    pin=(taskset -c "0,1") cores=2
+  else
+    pin=() cores=$(nproc)
+  fi
+}
+
 rows=()
-# row FIGURE PALOMIR BUDGET VERDICT PATTERN
-row() { rows+=("| $1 | $2 | $3 | $4 | $5 |"); }
+missed=0
+# row FIGURE PALOMIR BUDGET VERDICT PATTERN BARE: a line of the table, for the pass's cores. A
+# figure with a budget that fails or could not be measured makes the command fail.
+row() {
+  rows+=("| $1 | $cores | $2 | $3 | $4 | ${5:-} | ${6:-} |")
+  if [ "$4" = FAIL ] || { [ -n "$3" ] && [ "$4" = n/a ]; }; then
+    missed=1
+  fi
+}
 
 # The median of the numbers on standard input, or n/a when there are none.
 median() {
@@ -83,45 +108,61 @@ verdict() {
   fi
 }
 
+# below VALUE LIMIT: pass when VALUE is less than LIMIT.
+below() {
+  if [ "$1" = n/a ] || [ "$2" = n/a ]; then
+    echo n/a
+  else
+    awk -v v="$1" -v l="$2" 'BEGIN { print (v < l ? "pass" : "FAIL") }'
+  fi
+}
+
+# both VERDICT...: pass when every one passes, n/a when one could not be judged.
+both() {
+  local v out=pass
+  for v in "$@"; do
+    [ "$v" = FAIL ] && out=FAIL
+    [ "$v" = n/a ] && [ "$out" = pass ] && out=n/a
+  done
+  echo "$out"
+}
+
+# scaled VALUE FACTOR: VALUE times FACTOR, or n/a.
+scaled() {
+  if [ "$1" = n/a ]; then echo n/a; else awk -v v="$1" -v f="$2" 'BEGIN { printf "%.2f\n", v * f }'; fi
+}
+
 # Milliseconds from launch to the first frame that reaches the screen, one run.
 first_frame_ms() {
-  "$firstFrame" "$@" 2>>"$work/first-frame.log" </dev/null | awk '{ print $2 }'
+  "${pin[@]}" "$firstFrame" "$@" 2>>"$work/first-frame.log" </dev/null | awk '{ print $2 }'
 }
 
 palomirData() { mkdir -p "$work/data-$1" && echo "$work/data-$1"; }
 
 # -- 1. Launch to first frame ----------------------------------------------------------------
-if wanted launch; then
-  echo "perf: launch to first frame, $runs runs each" >&2
-  data=$(palomirData launch)
+launch() {
+  local data ours theirs bareMs limit
+  echo "perf: launch to first frame on $cores cores, $runs runs each" >&2
+  data=$(palomirData "launch-$cores")
   first_frame_ms "$palomir" --data-dir "$data" >/dev/null
   first_frame_ms "$pattern" '20x20#1' >/dev/null
-  : >"$work/launch-palomir" && : >"$work/launch-pattern"
+  first_frame_ms "$bare" "$bareFont" >/dev/null
+  : >"$work/launch-palomir" && : >"$work/launch-pattern" && : >"$work/launch-bare"
   for _ in $(seq "$runs"); do
     first_frame_ms "$palomir" --data-dir "$data" >>"$work/launch-palomir"
     first_frame_ms "$pattern" '20x20#1' >>"$work/launch-pattern"
+    first_frame_ms "$bare" "$bareFont" >>"$work/launch-bare"
   done
   ours=$(median <"$work/launch-palomir")
   theirs=$(median <"$work/launch-pattern")
-  row "Launch to first frame (ms)" "$ours" "<= 60" "$(verdict "$ours" 60)" "$theirs"
-fi
-
-# -- 2, 3. Peak memory while playing 20 x 20, CPU while the play screen is idle ----------------
-# CPU seconds (user + system) a process has used so far.
-cpu_seconds() {
-  awk -v hz="$(getconf CLK_TCK)" '{ sub(/.*\) /, ""); printf "%.4f\n", ($12 + $13) / hz }' \
-    "/proc/$1/stat"
+  bareMs=$(median <"$work/launch-bare")
+  limit=$(awk -v p="$(scaled "$theirs" 0.4)" -v b="$(scaled "$bareMs" 1.3)" 'BEGIN {
+    if (p == "n/a" || b == "n/a") print "n/a"; else printf "%.2f\n", (p < b ? p : b) }')
+  row "Launch to first frame (ms)" "$ours" "<= 0.4 x Pattern, <= 1.3 x bare ($limit)" \
+    "$(verdict "$ours" "$limit")" "$theirs" "$bareMs"
 }
 
-# Percent of one core that process $1 uses over $2 seconds.
-idle_cpu() {
-  local before after
-  before=$(cpu_seconds "$1")
-  sleep "$2"
-  after=$(cpu_seconds "$1")
-  awk -v b="$before" -v a="$after" -v s="$2" 'BEGIN { printf "%.3f\n", (a - b) / s * 100 }'
-}
-
+# -- 2. Peak memory while playing 20 x 20 ----------------------------------------------------
 maxrss_mb() {
   awk -F': ' '/Maximum resident set size/ { printf "%.1f\n", $2 / 1024 }' "$1"
 }
@@ -167,16 +208,45 @@ drag_row() {
   drive "frames 2"
 }
 
-# One run: the game from its start through the lobby to the fourth floor's first stage (20 x
-# 20), idle for 10 s, three drags, quit. Appends the idle CPU and the peak memory.
+# The driver's way from the title to the fourth floor's first stage (20 x 20), as taps.
+TO_BOARD=(
+  "wait 2.5" "tap Canvas/Screens/Main/NormalLogicHallButton" "wait 1"
+  "tap Canvas/Screens/NormalLogicHall/4HallButton" "wait 1"
+  "find Canvas/Screens/NormalStageSelect/Pages/Content/Page0/StageButton0"
+  "tap Canvas/Screens/NormalStageSelect/Pages/Content/Page0/StageButton0" "wait 2"
+  "find InputField"
+)
+
+# Drives the game from the title to the board; leaves the board's rectangle in $board and the
+# taps' points, one "x y" a line, in $work/taps.
+to_board() {
+  local step
+  : >"$work/taps"
+  for step in "${TO_BOARD[@]}"; do
+    drive "$step" || return 1
+    case $step in
+      tap*) jq -r '"\(.x) \(.y)"' <<<"$answer" >>"$work/taps" ;;
+      find\ Canvas*)
+        if [ "$(jq -r .text <<<"$answer")" != 20x20 ]; then
+          echo "perf: the fourth floor's first stage reads \"$(jq -r .text <<<"$answer")\"" >&2
+          return 1
+        fi
+        ;;
+    esac
+  done
+  board=$(jq -r '.rect | map(tostring) | join(" ")' <<<"$answer")
+}
+
+# One run: the game from its start to the 20 x 20 board, three drags, quit. Appends the peak
+# memory.
 play_palomir() {
   local data timefile pid
-  data=$(palomirData "play-$1")
+  data=$(palomirData "play-$cores-$1")
   timefile="$work/time-palomir-$1"
-  coproc GAME { exec /usr/bin/time -v -o "$timefile" "$palomir" --driver --data-dir "$data" \
-    2>>"$work/palomir-play.log"; }
+  coproc GAME { exec "${pin[@]}" /usr/bin/time -v -o "$timefile" "$palomir" --driver \
+    --data-dir "$data" 2>>"$work/palomir-play.log"; }
   pid=$(child_of "$GAME_PID") || return 1
-  if ! play_steps "$pid"; then
+  if ! { to_board && drag_row 3 && drag_row 10 && drag_row 16 && drive quit; }; then
     kill "$pid" 2>/dev/null || true
     wait "$GAME_PID" 2>/dev/null || true
     return 1
@@ -185,56 +255,128 @@ play_palomir() {
   maxrss_mb "$timefile" >>"$work/memory-palomir"
 }
 
-# The driven part of a play run of the game $1.
-play_steps() {
-  local stage
-  drive "wait 2.5" && drive "tap Canvas/Screens/Main/NormalLogicHallButton" && drive "wait 1" &&
-    drive "tap Canvas/Screens/NormalLogicHall/4HallButton" && drive "wait 1" &&
-    drive "find Canvas/Screens/NormalStageSelect/Pages/Content/Page0/StageButton0" || return 1
-  stage=$(jq -r .text <<<"$answer")
-  if [ "$stage" != 20x20 ]; then
-    echo "perf: the fourth floor's first stage reads \"$stage\", not 20x20" >&2
-    return 1
-  fi
-  drive "tap Canvas/Screens/NormalStageSelect/Pages/Content/Page0/StageButton0" && drive "wait 2" &&
-    drive "find InputField" || return 1
-  board=$(jq -r '.rect | map(tostring) | join(" ")' <<<"$answer")
-  idle_cpu "$1" 10 >>"$work/idle-palomir"
-  drag_row 3 && drag_row 10 && drag_row 16 && drive quit
-}
-
-# One run of Pattern on a 20 x 20 puzzle: shown, idle for 10 s, ended.
-play_pattern() {
-  local timefile timer pid
-  timefile="$work/time-pattern-$1"
-  /usr/bin/time -v -o "$timefile" "$pattern" '20x20#1' >/dev/null 2>&1 </dev/null &
+# shown_for NAME SECONDS COMMAND...: runs COMMAND under GNU time for SECONDS, ends it with
+# SIGTERM and appends its peak memory to $work/memory-NAME.
+shown_for() {
+  local name=$1 seconds=$2 timefile="$work/time-$1" timer pid
+  shift 2
+  "${pin[@]}" /usr/bin/time -v -o "$timefile" "$@" >/dev/null 2>&1 </dev/null &
   timer=$!
   pid=$(child_of "$timer") || return 1
-  sleep 2
-  idle_cpu "$pid" 10 >>"$work/idle-pattern"
+  sleep "$seconds"
   kill "$pid"
   wait "$timer" 2>/dev/null || true
-  maxrss_mb "$timefile" >>"$work/memory-pattern"
+  maxrss_mb "$timefile" >>"$work/memory-$name"
 }
 
-if wanted memory; then
-  echo "perf: memory and idle CPU, $playRuns runs each of about 15 s" >&2
-  : >"$work/idle-palomir" && : >"$work/idle-pattern"
-  : >"$work/memory-palomir" && : >"$work/memory-pattern"
+memory() {
+  local ours theirs bareMb
+  echo "perf: peak memory on $cores cores, $playRuns runs each" >&2
+  : >"$work/memory-palomir" && : >"$work/memory-pattern" && : >"$work/memory-bare"
   for i in $(seq "$playRuns"); do
     play_palomir "$i" || echo "perf: the play run of Palomir failed" >&2
-    play_pattern "$i" || echo "perf: the run of Pattern failed" >&2
+    shown_for pattern 3 "$pattern" '20x20#1' || echo "perf: the run of Pattern failed" >&2
+    shown_for bare 2 "$bare" "$bareFont" || echo "perf: the run of the bare program failed" >&2
   done
   if [ ! -s "$work/memory-palomir" ]; then
     tail -n 20 "$work/palomir-play.log" >&2 || true
   fi
   ours=$(median <"$work/memory-palomir")
   theirs=$(median <"$work/memory-pattern")
-  row "Peak memory playing 20x20 (MB)" "$ours" "<= 40" "$(verdict "$ours" 40)" "$theirs"
-  ours=$(median <"$work/idle-palomir")
-  theirs=$(median <"$work/idle-pattern")
-  row "CPU, play screen idle 10 s (% of a core)" "$ours" "<= 1" "$(verdict "$ours" 1)" "$theirs"
-fi
+  bareMb=$(median <"$work/memory-bare")
+  row "Peak memory playing 20x20 (MB)" "$ours" "<= 24, < Pattern" \
+    "$(both "$(verdict "$ours" 24)" "$(below "$ours" "$theirs")")" "$theirs" "$bareMb"
+}
+
+# -- 3. The idle play screen, no driver ------------------------------------------------------
+# Context switches of every thread of process $1 so far, voluntary and not: each is a wake-up.
+switches() {
+  cat /proc/"$1"/task/*/status 2>/dev/null |
+    awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 } END { print n + 0 }'
+}
+
+# CPU seconds (user + system) a process has used so far.
+cpu_seconds() {
+  awk -v hz="$(getconf CLK_TCK)" '{ sub(/.*\) /, ""); printf "%.4f\n", ($12 + $13) / hz }' \
+    "/proc/$1/stat"
+}
+
+# quiet NAME PID: the wake-ups a second and percent of a core process PID takes over 10 s,
+# appended to $work/wakes-NAME and $work/cpu-NAME.
+quiet() {
+  local s1 c1 s2 c2
+  s1=$(switches "$2") c1=$(cpu_seconds "$2")
+  sleep 10
+  s2=$(switches "$2") c2=$(cpu_seconds "$2")
+  awk -v a="$s1" -v b="$s2" 'BEGIN { printf "%.2f\n", (b - a) / 10 }' >>"$work/wakes-$1"
+  awk -v a="$c1" -v b="$c2" 'BEGIN { printf "%.3f\n", (b - a) / 10 * 100 }' >>"$work/cpu-$1"
+}
+
+# The tap points of the way to the board, from one run of the game under the driver, headless
+# at the window's size.
+board_taps() {
+  coproc GAME { exec "$palomir" --headless --driver --size 540x960 \
+    --data-dir "$(palomirData taps)" 2>>"$work/palomir-play.log"; }
+  to_board && drive quit
+  wait "$GAME_PID" 2>/dev/null || true
+}
+
+# One run of the game as a player starts it, played with X events to the 20 x 20 board, then
+# idle for 10 s.
+idle_palomir() {
+  local data pid window x y
+  data=$(palomirData "idle-$cores-$1")
+  "${pin[@]}" "$palomir" --size 540x960 --data-dir "$data" >/dev/null 2>>"$work/palomir-idle.log" &
+  pid=$!
+  sleep 2.5
+  window=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
+  if [ -z "$window" ] || [ "$(xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }')" \
+    != 540x960 ]; then
+    echo "perf: the game's window is not there at 540 x 960" >&2
+    kill "$pid" && wait "$pid" || true
+    return 1
+  fi
+  while read -r x y; do
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    sleep 1
+  done <"$work/taps"
+  sleep 2
+  quiet palomir "$pid"
+  kill "$pid" && wait "$pid" || true
+}
+
+# idle_other NAME COMMAND...: COMMAND shown for 3 s, then idle for 10 s.
+idle_other() {
+  local name=$1 pid
+  shift
+  "${pin[@]}" "$@" >/dev/null 2>&1 </dev/null &
+  pid=$!
+  sleep 3
+  quiet "$name" "$pid"
+  kill "$pid" && wait "$pid" || true
+}
+
+idle() {
+  local name ours theirs bareFigure
+  echo "perf: idle play screen on $cores cores, $playRuns runs each of about 20 s" >&2
+  for name in palomir pattern bare; do : >"$work/wakes-$name" && : >"$work/cpu-$name"; done
+  [ -s "$work/taps" ] || board_taps || echo "perf: the way to the board failed" >&2
+  for i in $(seq "$playRuns"); do
+    idle_palomir "$i" || echo "perf: the idle run of Palomir failed" >&2
+    idle_other pattern "$pattern" '20x20#1' || echo "perf: the idle run of Pattern failed" >&2
+    idle_other bare "$bare" "$bareFont" || echo "perf: the idle run of the bare program failed" >&2
+  done
+  ours=$(median <"$work/wakes-palomir")
+  theirs=$(median <"$work/wakes-pattern")
+  bareFigure=$(median <"$work/wakes-bare")
+  row "Wake-ups a second, play screen idle 10 s, no driver" "$ours" "0" \
+    "$(verdict "$ours" 0)" "$theirs" "$bareFigure"
+  ours=$(median <"$work/cpu-palomir")
+  theirs=$(median <"$work/cpu-pattern")
+  bareFigure=$(median <"$work/cpu-bare")
+  row "CPU, play screen idle 10 s, no driver (% of a core)" "$ours" "<= 1" \
+    "$(verdict "$ours" 1)" "$theirs" "$bareFigure"
+}
 
 # -- 4. A held drag's frame ----------------------------------------------------------------
 # bench_median JSON NAME FIELD: the median aggregate's FIELD for the benchmark NAME, in ms for
@@ -251,35 +393,38 @@ bench_median() {
 
 bench() {
   local binary=$1 filter=$2 out=$3
-  "$build/bench/$binary" --benchmark_filter="$filter" --benchmark_repetitions=5 \
+  "${pin[@]}" "$build/bench/$binary" --benchmark_filter="$filter" --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true --benchmark_format=json >"$out" 2>>"$work/bench.log"
 }
 
-if wanted drag; then
-  echo "perf: held drag frame (play_bench)" >&2
+drag() {
+  local ours allocs
+  echo "perf: held drag frame on $cores cores (play_bench)" >&2
   if bench play_bench 'BM_HeldDragFrame$' "$work/drag.json"; then
     ours=$(bench_median "$work/drag.json" BM_HeldDragFrame cpu_time)
     allocs=$(bench_median "$work/drag.json" BM_HeldDragFrame 'allocs/frame')
   else
     ours=n/a allocs=n/a
   fi
-  row "CPU per frame, held drag on 20x20 (ms)" "$ours" "<= 1" "$(verdict "$ours" 1)" ""
-  row "Heap allocations per drag frame" "$allocs" "0" "$(verdict "$allocs" 0)" ""
-fi
+  row "CPU per frame, held drag on 20x20 (ms)" "$ours" "<= 0.25" "$(verdict "$ours" 0.25)"
+  row "Heap allocations per drag frame" "$allocs" "0" "$(verdict "$allocs" 0)"
+}
 
 # -- 5. Menu to puzzle ---------------------------------------------------------------------
-if wanted switch; then
+switch() {
+  local ours
   echo "perf: menu to puzzle (scene_bench)" >&2
   if PALOMIR_ASSETS="$build/assets" bench scene_bench BM_MenuToPuzzle "$work/switch.json"; then
     ours=$(bench_median "$work/switch.json" BM_MenuToPuzzle/manual_time real_time)
   else
     ours=n/a
   fi
-  row "Menu to 20x20 puzzle, load to first frame (ms)" "$ours" "<= 30" "$(verdict "$ours" 30)" ""
-fi
+  row "Menu to 20x20 puzzle, load to first frame (ms)" "$ours" "<= 30" "$(verdict "$ours" 30)"
+}
 
 # -- 6. Start-up against the catalogue's size ------------------------------------------------
-if wanted catalogue; then
+catalogue() {
+  local data small large limit
   echo "perf: launch with the shipped catalogue and one ten times larger, $runs runs each" >&2
   "$build/tools/perf/perf-grow-catalogue" "$build/assets" "$work/assets10" 10 >&2
   data=$(palomirData catalogue)
@@ -298,11 +443,12 @@ if wanted catalogue; then
   [ "$small" != n/a ] && limit=$(awk -v s="$small" 'BEGIN { l = s * 1.1; if (l < s + 3) l = s + 3;
     printf "%.2f\n", l }')
   row "Launch with a 10x catalogue (ms; shipped: $small)" "$large" "<= $limit" \
-    "$(verdict "$large" "$limit")" ""
-fi
+    "$(verdict "$large" "$limit")"
+}
 
 # -- 7. The puzzle checker -----------------------------------------------------------------
-if wanted checker; then
+checker() {
+  local ours faults kind per label patternPer
   echo "perf: the puzzle checker" >&2
   if hyperfine --runs "$runs" --warmup 1 --ignore-failure --style none \
     --export-json "$work/check.json" "$build/tools/palomir-check $build/assets" >/dev/null \
@@ -313,7 +459,7 @@ if wanted checker; then
   fi
   "$build/tools/palomir-check" "$build/assets" >"$work/check.txt" 2>&1 || true
   faults=$(grep -c '^FAIL' "$work/check.txt" || true)
-  row "Checker over the shipped catalogue (ms; $faults faults)" "$ours" "" "" ""
+  row "Checker over the shipped catalogue (ms; $faults faults)" "$ours" "" ""
 
   bench checker_bench BM_CheckRandom20x20 "$work/checker.json" || true
   # Time per puzzle: a benchmark iteration solves a batch.
@@ -340,11 +486,25 @@ if wanted checker; then
     fi
     row "Checker per random 20x20 puzzle, $label (ms)" "$per" "" "" "$patternPer"
   done
-fi
+}
+
+# The figures a two-core machine would move; the rest are taken once.
+for pass in "${passes[@]}"; do
+  set_pass "$pass"
+  for f in launch memory idle drag; do
+    wanted "$f" && "$f"
+  done
+done
+set_pass all
+for f in switch catalogue checker; do
+  wanted "$f" && "$f"
+done
 
 echo
-echo "| Figure | Palomir | Budget | Verdict | Pattern |"
-echo "|---|---|---|---|---|"
+echo "| Figure | Cores | Palomir | Budget | Verdict | Pattern | Bare SDL2 |"
+echo "|---|---|---|---|---|---|---|"
 printf '%s\n' "${rows[@]}"
 echo
 echo "Medians; $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the end."
+[ "$missed" = 0 ] || echo "perf: a budget was missed" >&2
+exit "$missed"

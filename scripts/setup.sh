@@ -26,13 +26,13 @@ packages=(
 
 # The tests (GoogleTest, a display server for the window's tests, sox), the fuzzing (clang's
 # libFuzzer), the benchmarks (Google Benchmark, hyperfine, Debian's Pattern to compare with, the
-# X headers of the first-frame watcher, time, jq), the formatter, and the package's check
-# (lintian, appstream).
+# X headers of the first-frame watcher, time, jq, xdotool to play the window without the driver),
+# the formatter, and the package's check (lintian, appstream).
 if [ "$set" != play ]; then
   packages+=(
     clang clang-format libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb sox hyperfine sgt-puzzles time jq libx11-dev libxdamage-dev
+    xvfb sox hyperfine sgt-puzzles time jq libx11-dev libxdamage-dev xdotool
     lintian appstream
   )
 fi

@@ -46,7 +46,7 @@ endforeach()
 # standard-input reader have the browser's in their place.
 function(palomir_web_engine_sources list)
   list(FILTER ${list} EXCLUDE REGEX
-       "/engine/backend/sdl/(SdlHost|WindowPlacement|FontconfigFaces)\\.cpp$")
+       "/engine/backend/sdl/(SdlHost|SdlEventWake|WindowPlacement|FontconfigFaces)\\.cpp$")
   list(FILTER ${list} EXCLUDE REGEX "/engine/driver/LineReader\\.cpp$")
   set(${list} ${${list}} PARENT_SCOPE)
 endfunction()
@@ -67,9 +67,10 @@ function(palomir_web_page target)
   set(fonts_stamp ${PROJECT_BINARY_DIR}/fonts.stamp)
   add_custom_command(
     OUTPUT ${fonts_stamp}
-    COMMAND ${PALOMIR_FONT_PYTHON} ${web}/subset-fonts.py ${PROJECT_SOURCE_DIR} ${stage}/Fonts
+    COMMAND ${PALOMIR_FONT_PYTHON} ${web}/subset-fonts.py ${PROJECT_SOURCE_DIR}
+            ${PALOMIR_WEB_ASSETS} ${stage}/Fonts
     COMMAND ${CMAKE_COMMAND} -E touch ${fonts_stamp}
-    DEPENDS ${web}/subset-fonts.py ${PROJECT_SOURCE_DIR}/content/strings/strings.tsv
+    DEPENDS ${web}/subset-fonts.py ${PALOMIR_WEB_ASSETS}/../assets.stamp
             ${PROJECT_SOURCE_DIR}/content/catalogue.json ${engine_sources}
     COMMENT "Cutting the fonts down to the game's characters"
     VERBATIM)

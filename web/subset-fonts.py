@@ -1,10 +1,12 @@
 #!/usr/bin/python3
-"""Cuts the game's fonts down to the characters it can show: those of the string table and the
-catalogue, of the text written in the code, printable ASCII, and the replacement character. Each
-face keeps its hinting and every layout feature, so it draws those characters exactly as the
-whole font does. Fails when a character the game shows is in neither face.
+"""Cuts the game's fonts down to the characters it can show: those of the compiled string table
+(the one the game reads, which holds the names of the stages and masterpieces beside the texts of
+the source table), of the catalogue, of the text written in the code, printable ASCII, and the
+replacement character. Each face keeps its hinting and every layout feature, so it draws those
+characters exactly as the whole font does. Fails when a character the game shows is in neither
+face.
 
-    subset-fonts.py SOURCE_TREE OUTPUT_FOLDER
+    subset-fonts.py SOURCE_TREE ASSETS_FOLDER OUTPUT_FOLDER
 
 Runs with Debian's Python, whose fontTools (the fonttools package) does the cutting.
 """
@@ -40,14 +42,11 @@ def strings_of(value):
             yield from strings_of(item)
 
 
-def wanted_characters(tree):
+def wanted_characters(tree, assets):
     text = [chr(c) for c in range(0x20, 0x7F)] + ["\ufffd"]
-    lines = (tree / "content/strings/strings.tsv").read_text(encoding="utf-8").splitlines()
-    header = lines[0].split("\t")
-    columns = [header.index(name) for name in SHOWN_COLUMNS]
-    for line in lines[1:]:
-        fields = line.split("\t")
-        text += [fields[c] for c in columns if c < len(fields)]
+    table = json.loads((assets / "strings.json").read_text(encoding="utf-8"))
+    for entry in table:
+        text += [entry.get(column, "") for column in SHOWN_COLUMNS]
     catalogue = json.loads((tree / "content/catalogue.json").read_text(encoding="utf-8"))
     text += list(strings_of(catalogue))
     literal = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
@@ -58,9 +57,9 @@ def wanted_characters(tree):
 
 
 def main():
-    tree, output = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    tree, assets, output = (pathlib.Path(arg) for arg in sys.argv[1:4])
     output.mkdir(parents=True, exist_ok=True)
-    wanted = wanted_characters(tree)
+    wanted = wanted_characters(tree, assets)
     options = subset.Options()
     options.layout_features = ["*"]
     options.notdef_outline = True

@@ -41,6 +41,7 @@
 #include "engine/backend/web/WebHost.h"
 #include "engine/backend/web/WebStorage.h"
 #else
+#include "engine/backend/sdl/SdlEventWake.h"
 #include "engine/backend/sdl/SdlHost.h"
 #include "engine/backend/sdl/SdlLocales.h"
 #include "engine/driver/LineReader.h"
@@ -137,8 +138,14 @@ public:
 
     bool Pending() const { return shot.has_value() && !taken; }
     void Check() {
-        if (!Pending() || host.engine().clock.realtime < shot->seconds - 1e-9)
+        if (!Pending())
             return;
+        Engine& engine = host.engine();
+        if (engine.clock.realtime < shot->seconds - 1e-9) {
+            // An idle window runs no frame by itself.
+            engine.RequestFrameIn(shot->seconds - engine.clock.realtime);
+            return;
+        }
         // Once only, even when writing fails: the error is reported, not repeated every frame.
         taken = true;
         host.SaveScreenshot(shot->file);
@@ -206,6 +213,8 @@ int RunWindow(const LaunchOptions& options, const Launcher::Application& app,
     if (!app.icon.empty())
         hostOptions.icon = AssetStore::LoadTexture(app.icon);
     SdlHost host(hostOptions);
+    // The loop waits for input without a time-out; a stop signal ends the wait.
+    SdlEventWake wake(signals.WakeFd());
     Launcher::Prepare(host, app);
     TimedScreenshot screenshot(host, options.screenshot);
     FrameFaults faults;

@@ -78,8 +78,9 @@ void GridLayoutGroup::Place(int axis) {
         actualY = std::clamp(cells.y, 1, count);
         actualX = std::clamp(cells.x, 1, CeilDiv(count, perMainAxis));
     }
-    const float startX = StartOffset(0, Span(actualX, cellSize.x, spacing.x));
-    const float startY = StartOffset(1, Span(actualY, cellSize.y, spacing.y));
+    const Vector2 room = transform().size();
+    const float startX = StartOffset(0, Span(actualX, cellSize.x, spacing.x), room);
+    const float startY = StartOffset(1, Span(actualY, cellSize.y, spacing.y), room);
     const bool fromRight = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
     const bool fromBottom = startCorner == Corner::LowerLeft || startCorner == Corner::LowerRight;
     for (int i = 0; i < count; ++i) {

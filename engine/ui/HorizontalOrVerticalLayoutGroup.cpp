@@ -8,7 +8,7 @@
 namespace engine {
 
 HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(
-    const RectTransform& child, int axis) const {
+    const RectTransform& child, int axis, Vector2 room) const {
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     Sizes s;
@@ -16,7 +16,8 @@ HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSiz
         s = {LayoutUtility::MinSize(child, axis), LayoutUtility::PreferredSize(child, axis),
              LayoutUtility::FlexibleSize(child, axis)};
     } else {
-        const float own = axis == 0 ? child.size().x : child.size().y;
+        const Vector2 size = child.SizeIn(room);
+        const float own = axis == 0 ? size.x : size.y;
         s = {own, own, 0};
     }
     if (expand)
@@ -24,13 +25,13 @@ HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSiz
     return s;
 }
 
-HorizontalOrVerticalLayoutGroup::Totals HorizontalOrVerticalLayoutGroup::Total(int axis) const {
+HorizontalOrVerticalLayoutGroup::Totals HorizontalOrVerticalLayoutGroup::Total(
+    int axis, const std::vector<RectTransform*>& items, Vector2 room) const {
     const float pad = axis == 0 ? padding.horizontal() : padding.vertical();
     const bool across = vertical != (axis == 1);
     Totals t{pad, pad, 0};
-    const auto& items = Children();
     for (const RectTransform* child : items) {
-        const Sizes s = ChildSizes(*child, axis);
+        const Sizes s = ChildSizes(*child, axis, room);
         if (across) {
             t.min = std::max(t.min, s.min + pad);
             t.preferred = std::max(t.preferred, s.preferred + pad);
@@ -50,29 +51,35 @@ HorizontalOrVerticalLayoutGroup::Totals HorizontalOrVerticalLayoutGroup::Total(i
 }
 
 float HorizontalOrVerticalLayoutGroup::PreferredSize(int axis) const {
-    return Total(axis).preferred;
+    return Total(axis, Children(), transform().size()).preferred;
 }
 
 void HorizontalOrVerticalLayoutGroup::Place(int axis) {
-    const float size = axis == 0 ? transform().size().x : transform().size().y;
+    // Every child's size follows from this rectangle's, so that is worked out once here rather
+    // than from the root for each child.
+    const Vector2 room = transform().size();
+    const float size = axis == 0 ? room.x : room.y;
     const float pad = axis == 0 ? padding.horizontal() : padding.vertical();
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const float alignment = AlignmentOnAxis(axis);
-    // Total() refills the children list, so take it before holding on to the list.
-    const Totals totals = Total(axis);
     const auto& items = Children();
+    const Totals totals = Total(axis, items, room);
+    const auto ownSize = [&](const RectTransform& child) {
+        const Vector2 own = child.SizeIn(room);
+        return axis == 0 ? own.x : own.y;
+    };
 
     if (vertical != (axis == 1)) {
         const float inner = size - pad;
         for (RectTransform* child : items) {
-            const Sizes s = ChildSizes(*child, axis);
+            const Sizes s = ChildSizes(*child, axis, room);
             const float space = std::clamp(inner, s.min, s.flexible > 0 ? size : s.preferred);
-            const float start = StartOffset(axis, space);
+            const float start = StartOffset(axis, space, room);
             if (control) {
                 SetChildAlongAxis(*child, axis, start, space);
             } else {
-                const float own = axis == 0 ? child->size().x : child->size().y;
-                SetChildAlongAxis(*child, axis, start + (space - own) * alignment);
+                const float own = ownSize(*child);
+                SetChildAlongAxis(*child, axis, start + (space - own) * alignment, own);
             }
         }
         return;
@@ -83,7 +90,7 @@ void HorizontalOrVerticalLayoutGroup::Place(int axis) {
     const float surplus = size - totals.preferred;
     if (surplus > 0) {
         if (totals.flexible == 0) {
-            pos = StartOffset(axis, totals.preferred - pad);
+            pos = StartOffset(axis, totals.preferred - pad, room);
         } else {
             perFlexible = surplus / totals.flexible;
         }
@@ -94,14 +101,14 @@ void HorizontalOrVerticalLayoutGroup::Place(int axis) {
             std::clamp((size - totals.min) / (totals.preferred - totals.min), 0.0f, 1.0f);
     }
     for (RectTransform* child : items) {
-        const Sizes s = ChildSizes(*child, axis);
+        const Sizes s = ChildSizes(*child, axis, room);
         const float childSize =
             s.min + (s.preferred - s.min) * minToPreferred + s.flexible * perFlexible;
         if (control) {
             SetChildAlongAxis(*child, axis, pos, childSize);
         } else {
-            const float own = axis == 0 ? child->size().x : child->size().y;
-            SetChildAlongAxis(*child, axis, pos + (childSize - own) * alignment);
+            const float own = ownSize(*child);
+            SetChildAlongAxis(*child, axis, pos + (childSize - own) * alignment, own);
         }
         pos += childSize + spacing;
     }

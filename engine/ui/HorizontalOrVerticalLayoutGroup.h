@@ -31,8 +31,9 @@ private:
     struct Totals {
         float min, preferred, flexible;
     };
-    Sizes ChildSizes(const RectTransform& child, int axis) const;
-    Totals Total(int axis) const;
+    // `room` is this group's size, in which each child's own size is worked out.
+    Sizes ChildSizes(const RectTransform& child, int axis, Vector2 room) const;
+    Totals Total(int axis, const std::vector<RectTransform*>& items, Vector2 room) const;
 
     bool vertical;
 };

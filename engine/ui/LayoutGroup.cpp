@@ -16,7 +16,6 @@ void LayoutGroup::PlaceChildren() {
     for (int axis = 0; axis < 2; ++axis) {
         if (fitter)
             fitter->Fit(axis);
-        Children();
         Place(axis);
     }
 }
@@ -37,10 +36,10 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
     return axis == 0 ? (index % 3) * 0.5f : (index / 3) * 0.5f;
 }
 
-float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) const {
+float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding, Vector2 room) const {
     const float required =
         requiredSpaceWithoutPadding + (axis == 0 ? padding.horizontal() : padding.vertical());
-    const float available = axis == 0 ? transform().size().x : transform().size().y;
+    const float available = axis == 0 ? room.x : room.y;
     return (axis == 0 ? padding.left : padding.top) +
            (available - required) * AlignmentOnAxis(axis);
 }
@@ -56,11 +55,6 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
         child.sizeDelta.y = size;
         child.anchoredPosition.y = -pos - size * (1 - child.pivot.y);
     }
-}
-
-void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
-    const Vector2 size = child.size();
-    SetChildAlongAxis(child, axis, pos, axis == 0 ? size.x : size.y);
 }
 
 }  // namespace engine

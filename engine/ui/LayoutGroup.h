@@ -27,17 +27,17 @@ protected:
     // depends on its width.
     virtual void Place(int axis) = 0;
 
-    // The children that take part, in sibling order; refreshed by PlaceChildren and PreferredSize.
+    // The children that take part, in sibling order; the list is refilled at every call.
     const std::vector<RectTransform*>& Children() const;
     // Where content of this size (padding excluded) starts along the axis, measured from the left
-    // edge or down from the top edge, after aligning it in the free space.
-    float StartOffset(int axis, float requiredSpaceWithoutPadding) const;
+    // edge or down from the top edge, after aligning it in the free space of `room` (this
+    // rectangle's size).
+    float StartOffset(int axis, float requiredSpaceWithoutPadding, Vector2 room) const;
     // 0, 0.5 or 1: how far along the free space the content sits (from the left, from the top).
     float AlignmentOnAxis(int axis) const;
     // Puts the child's edge `pos` in from the left (axis 0) or top (axis 1) edge of this rectangle,
-    // with the given size, or keeping its own.
+    // with the given size.
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
-    static void SetChildAlongAxis(RectTransform& child, int axis, float pos);
 
 private:
     void Layout() override;

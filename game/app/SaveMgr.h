@@ -16,8 +16,6 @@ namespace Quillfen::Palomir {
 class SaveMgr : public Singleton<SaveMgr> {
 public:
     static constexpr const char* SAVE_FILE_NAME = "save.dat";
-    // A save is a few dozen bytes; a larger file is damaged, not read.
-    static constexpr std::uintmax_t MAX_FILE_SIZE = 4u << 20;
 
     AppSaveData appSaveData;
     // Told the new index on every SetBackground.
@@ -37,6 +35,8 @@ private:
     friend class Singleton<SaveMgr>;
     SaveMgr() = default;
 
+    // A save is a few dozen bytes; a larger file is damaged, not read.
+    static constexpr std::uintmax_t MAX_FILE_SIZE = 4u << 20;
     engine::StoreFile file{SAVE_FILE_NAME, MAX_FILE_SIZE, "the default background"};
     bool loaded = false;
 };

@@ -19,6 +19,8 @@
 
 namespace Quillfen::Palomir {
 
+using engine::UiRect;
+
 namespace {
 
 using engine::GameObject;

@@ -8,6 +8,8 @@
 
 namespace Quillfen::Palomir {
 
+using engine::UiRect;
+
 namespace {
 
 constexpr engine::Vector2 TRACK_SIZE{96, 52};

@@ -143,8 +143,13 @@ void CompleteScreen::PlayAnimation() {
             catalogue->ActiveStageInfo()->uniqueKey, true);
     MoveBoardPicture(playObject, reveal ? colorSprite : nullptr);
 
-    if (nextButton != nullptr)
-        nextButton->SetActive(HasNextStage());
+    if (nextButton != nullptr) {
+        const bool next = HasNextStage();
+        nextButton->SetActive(next);
+        // Alone, Menu takes Next's place under the name rather than leave a gap above itself.
+        if (!next && menuButton != nullptr)
+            menuButton->transform().anchoredPosition = nextButton->transform().anchoredPosition;
+    }
     PopButtons();
 
     // On the helper, so the request comes even when Next or Menu left the scene before.

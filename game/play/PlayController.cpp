@@ -39,6 +39,8 @@ void PlayController::Start() {
             {Popups::PopupClosedDelegate(
                  [this](const std::optional<std::string>& result) { OnHowToPopupClose(result); }),
              gameController});
+        // The tutorial plays in free mode, and the screen shows it: no lives, undo and redo.
+        gameController->OnLifeModeChanged(Nonogram::NonogramSetting::LifeMode);
     }
 }
 
@@ -129,12 +131,15 @@ void PlayController::OnHowToPopupClose(const std::optional<std::string>& result)
         LoadScene(SceneNames::MAIN);
         return;
     }
-    // Closed with the puzzle still to solve, the tutorial gives its panel's room back.
-    if (gameController->gameState == Nonogram::GameController::GameState::Play &&
-        gameController->boardFit != nullptr) {
+    if (gameController->gameState != Nonogram::GameController::GameState::Play)
+        return;
+    // Closed with the puzzle still to solve, the tutorial gives its panel's room back, and the
+    // board takes the player's life mode again as after the options.
+    if (gameController->boardFit != nullptr) {
         gameController->boardFit->room.height += HOW_TO_PANEL_HEIGHT + HOW_TO_PANEL_GAP;
         gameController->FitBoard();
     }
+    gameController->OnLifeModeChanged(Nonogram::NonogramSetting::LifeMode);
 }
 
 }  // namespace Quillfen::Palomir

@@ -17,41 +17,37 @@ using Popups::Popup;
 
 void MainScene::Build(engine::Scene&) {
     const SceneLayers layers = SceneLayers::Build();
-    GameObject* screens = layers.screens;
-    GameObject* popups = layers.popups;
-    ScreenController* screenController = layers.screenController;
-    Popups::PopupStateMachine* popupStateMachine = layers.popupStateMachine;
     auto* transition =
-        screenController->gameObject()->AddComponent<GameScreens::GameScreenTransition>();
-    transition->screenController = screenController;
+        layers.screenController->gameObject()->AddComponent<GameScreens::GameScreenTransition>();
+    transition->screenController = layers.screenController;
     GameObject* menuObject = layers.FlowObject("MainController");
     MainController* menu = BuildMainController(menuObject);
-    menu->screenController = screenController;
+    menu->screenController = layers.screenController;
     menu->gameScreenTransition = transition;
-    menu->popupStateMachine = popupStateMachine;
+    menu->popupStateMachine = layers.popupStateMachine;
 
-    TitleScreen* title = BuildTitleScreen(screens);
+    TitleScreen* title = BuildTitleScreen(layers.screens);
     title->gameScreenTransition = transition;
-    StageSelectScreen* normalSelect = BuildNormalStageSelectScreen(screens);
-    normalSelect->normalStageButtonController->popupStateMachine = popupStateMachine;
-    screenController->screens = {
+    StageSelectScreen* normalSelect = BuildNormalStageSelectScreen(layers.screens);
+    normalSelect->normalStageButtonController->popupStateMachine = layers.popupStateMachine;
+    layers.screenController->screens = {
         title,
-        BuildLobbyScreen(screens, menu),
-        BuildNormalLogicHallScreen(screens, menu),
-        BuildMasterpieceLogicHallScreen(screens, menu),
+        BuildLobbyScreen(layers.screens, menu),
+        BuildNormalLogicHallScreen(layers.screens, menu),
+        BuildMasterpieceLogicHallScreen(layers.screens, menu),
         normalSelect,
-        BuildBigStageSelectScreen(screens, popupStateMachine),
+        BuildBigStageSelectScreen(layers.screens, layers.popupStateMachine),
     };
     // A sibling of the screens, so it draws above every one of them.
-    BuildMenuButtons(screens, menu);
+    BuildMenuButtons(layers.screens, menu);
 
-    popupStateMachine->popups = {
-        BuildExitPopup(popups),
-        BuildOptionPopup(popups),
-        BuildBackgroundSelectPopup(popups),
-        BuildMapViewPopup(popups),
-        BuildBigMapSelectPopup(popups),
-        BuildLookAllPopup(popups),
+    layers.popupStateMachine->popups = {
+        BuildExitPopup(layers.popups),
+        BuildOptionPopup(layers.popups),
+        BuildBackgroundSelectPopup(layers.popups),
+        BuildMapViewPopup(layers.popups),
+        BuildBigMapSelectPopup(layers.popups),
+        BuildLookAllPopup(layers.popups),
     };
 
     layers.WakeMachines();

@@ -26,6 +26,8 @@
 
 namespace Quillfen::Palomir {
 
+using engine::UiRect;
+
 namespace {
 
 using engine::GameObject;
@@ -61,8 +63,8 @@ void PlayButtonSound() {
     SoundMgr::Instance()->PlayButtonSound();
 }
 
-// The kit's look and the game's services on the plain board.
-void Dress(PlayBoard& b) {
+// The board's card, its colours and the clue views' look.
+void DressBoard(PlayBoard& b) {
     // A card behind the board and its clues, placed with them for each map.
     GameObject* card = Kit::Panel(b.board->parent(), "BoardCard", UiRect::Fill());
     card->SetSiblingIndex(b.board->GetSiblingIndex());
@@ -86,10 +88,13 @@ void Dress(PlayBoard& b) {
             return view;
         };
     }
+}
+
+// The crosses, the lives, the hint count's badge and the run-length label.
+void DressMarks(PlayBoard& b) {
     b.crosses->crossTemplate = [](GameObject* parent) {
-        GameObject* cross = GameObject::Create("Cross", parent);
-        engine::RectTransform& rt = cross->transform();
-        rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+        // Placed like the cells, from the field's lower-left corner; sized by the controller.
+        GameObject* cross = UiRect::LowerLeft({}, {}).Create("Cross", parent);
         auto* image = cross->AddComponent<engine::Image>();
         image->sprite = KitSprites::IconSprite(Icon::Close);
         image->raycastTarget = false;
@@ -120,7 +125,9 @@ void Dress(PlayBoard& b) {
     b.hints->text->fontSize = Theme::SMALL_SIZE;
     b.hints->text->bold = true;
     Kit::FollowDarkMode(*b.touchLabel->GetComponent<engine::Text>(), Theme::INK);
+}
 
+void DressButtons(PlayBoard& b) {
     Kit::DressAsIconButton(b.hintButton, Icon::Hint, Kit::ButtonStyle::Accent);
     Kit::DressAsIconButton(b.undoButton, Icon::Undo);
     Kit::DressAsIconButton(b.redoButton, Icon::Redo);
@@ -129,7 +136,10 @@ void Dress(PlayBoard& b) {
         Kit::DressAsIconButton(b.directionButtons[i], arrows[i]);
     Kit::DressAsIconButton(b.oButton, Icon::O, Kit::ButtonStyle::Primary);
     Kit::DressAsIconButton(b.xButton, Icon::X);
+}
 
+// The sounds, vibration and toasts, which the plain board leaves silent.
+void WireServices(PlayBoard& b) {
     b.touch->playButtonSound = PlayButtonSound;
     b.pad->playButtonSound = PlayButtonSound;
     b.hints->playButtonSound = PlayButtonSound;
@@ -150,27 +160,27 @@ void Dress(PlayBoard& b) {
 
 void PlayScene::Build(engine::Scene&) {
     const SceneLayers layers = SceneLayers::Build();
-    GameObject* screens = layers.screens;
-    GameObject* popups = layers.popups;
-    ScreenController* screenController = layers.screenController;
-    Popups::PopupStateMachine* popupStateMachine = layers.popupStateMachine;
 
-    GameObject* playObject = SceneCanvas::Layer(screens, "Play");
+    GameObject* playObject = SceneCanvas::Layer(layers.screens, "Play");
     auto* playScreen = playObject->AddComponent<GameScreens::GameScreen>();
     playScreen->id = "Play";
     PlayBoard board = PlayBoard::Build(playObject);
-    Dress(board);
-    board.game->gameObject()->AddComponent<PlayKeyboard>()->Wire(board, popupStateMachine);
-    CompleteScreen* complete = BuildCompleteScreen(screens);
-    complete->screenController = screenController;
-    screenController->screens = {playScreen, complete};
+    DressBoard(board);
+    DressMarks(board);
+    DressButtons(board);
+    WireServices(board);
+    board.game->gameObject()->AddComponent<PlayKeyboard>()->Wire(board, layers.popupStateMachine);
+    CompleteScreen* complete = BuildCompleteScreen(layers.screens);
+    complete->screenController = layers.screenController;
+    layers.screenController->screens = {playScreen, complete};
 
-    popupStateMachine->popups = {BuildPausePopup(popups), BuildFailPopup(popups),
-                                 BuildOptionPopup(popups), BuildHowToPopup(popups)};
+    layers.popupStateMachine->popups = {
+        BuildPausePopup(layers.popups), BuildFailPopup(layers.popups),
+        BuildOptionPopup(layers.popups), BuildHowToPopup(layers.popups)};
 
     GameObject* playFlow = layers.FlowObject("PlayController");
-    PlayController* play =
-        BuildPlayController(playFlow, board.game, screenController, popupStateMachine);
+    PlayController* play = BuildPlayController(playFlow, board.game, layers.screenController,
+                                               layers.popupStateMachine);
     const engine::Vector2 bar{Theme::ICON_BUTTON_SIZE, Theme::ICON_BUTTON_SIZE};
     const float barTop = (PlayBoard::TOP_BAR - Theme::ICON_BUTTON_SIZE) / 2;
     Kit::IconButton(playObject, "PauseButton", Icon::Pause, UiRect::Top(-238, barTop, bar),

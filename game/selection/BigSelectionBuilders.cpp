@@ -30,6 +30,8 @@
 
 namespace Quillfen::Palomir {
 
+using engine::UiRect;
+
 namespace {
 
 using engine::GameObject;

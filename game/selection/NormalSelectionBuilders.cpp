@@ -24,6 +24,8 @@
 
 namespace Quillfen::Palomir {
 
+using engine::UiRect;
+
 namespace {
 
 using engine::GameObject;

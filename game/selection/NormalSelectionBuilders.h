@@ -9,10 +9,10 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "engine/ui/UiRect.h"
 #include "game/selection/MapViewPopup.h"
 #include "game/selection/PageFillIconController.h"
 #include "game/selection/StageSelectScreen.h"
-#include "game/ui/UiRect.h"
 
 namespace Quillfen::Palomir {
 
@@ -26,7 +26,7 @@ StageSelectScreen* BuildNormalStageSelectScreen(engine::GameObject* parent);
 MapViewPopup* BuildMapViewPopup(engine::GameObject* parent);
 // "PageIndicator" at `place`: `dots` dots "Dot0", "Dot1"... in a centred row, all shown until
 // SetUp says how many pages there are.
-PageFillIconController* BuildPageIndicator(engine::GameObject* parent, const UiRect& place,
+PageFillIconController* BuildPageIndicator(engine::GameObject* parent, const engine::UiRect& place,
                                            int dots);
 
 }  // namespace Quillfen::Palomir

@@ -11,6 +11,8 @@
 
 namespace Quillfen::Palomir {
 
+using engine::UiRect;
+
 namespace {
 
 using engine::GameObject;
@@ -77,9 +79,7 @@ ThemeColor Kit::CaptionColor(ButtonStyle style) {
 }
 
 GameObject* Kit::Rect(GameObject* parent, std::string name, const UiRect& place) {
-    GameObject* object = GameObject::Create(std::move(name), parent);
-    place.ApplyTo(object->transform());
-    return object;
+    return place.Create(std::move(name), parent);
 }
 
 engine::Image* Kit::Backdrop(GameObject* parent, std::string name, ThemeColor color) {

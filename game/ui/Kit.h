@@ -23,10 +23,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/ui/Icon.h"
 #include "game/ui/Theme.h"
 #include "game/ui/ThemeColor.h"
-#include "game/ui/UiRect.h"
 
 namespace Quillfen::Palomir {
 
@@ -44,35 +44,35 @@ public:
 
     // A bare layout rectangle, for grouping.
     static engine::GameObject* Rect(engine::GameObject* parent, std::string name,
-                                    const UiRect& place);
+                                    const engine::UiRect& place);
     // A plain colour over the whole parent that takes the pointer, so nothing behind it reacts:
     // a screen's ground, or the dimming behind a popup.
     static engine::Image* Backdrop(engine::GameObject* parent, std::string name,
                                    ThemeColor color = Theme::BACKGROUND);
     // A rounded card.
     static engine::GameObject* Panel(engine::GameObject* parent, std::string name,
-                                     const UiRect& place, ThemeColor color = Theme::PANEL);
+                                     const engine::UiRect& place, ThemeColor color = Theme::PANEL);
     // A text label that lets the pointer through.
     static engine::Text* Label(
-        engine::GameObject* parent, std::string name, std::string text, const UiRect& place,
+        engine::GameObject* parent, std::string name, std::string text, const engine::UiRect& place,
         float fontSize = Theme::BODY_SIZE, ThemeColor color = Theme::INK,
         engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter);
     // An icon that lets the pointer through, kept square inside `place`.
     static engine::Image* IconImage(engine::GameObject* parent, std::string name, Icon icon,
-                                    const UiRect& place, ThemeColor color = Theme::INK);
+                                    const engine::UiRect& place, ThemeColor color = Theme::INK);
     // A raised rounded button with a caption in its child "Label". `onClick` may be empty.
     static engine::Button* Button(engine::GameObject* parent, std::string name, std::string label,
-                                  const UiRect& place, std::function<void()> onClick,
+                                  const engine::UiRect& place, std::function<void()> onClick,
                                   ButtonStyle style = ButtonStyle::Primary);
     // The caption of a button built by Button with a label.
     static engine::Text* CaptionOf(engine::Button* button);
     // The same with an icon in its child "Icon" instead of a caption.
     static engine::Button* Button(engine::GameObject* parent, std::string name, Icon icon,
-                                  const UiRect& place, std::function<void()> onClick,
+                                  const engine::UiRect& place, std::function<void()> onClick,
                                   ButtonStyle style = ButtonStyle::Primary);
     // A raised round button with an icon in its child "Icon"; `place` should be square.
     static engine::Button* IconButton(engine::GameObject* parent, std::string name, Icon icon,
-                                      const UiRect& place, std::function<void()> onClick,
+                                      const engine::UiRect& place, std::function<void()> onClick,
                                       ButtonStyle style = ButtonStyle::Secondary);
     // Gives an object built elsewhere, with an image and perhaps a button on it, the look of a
     // round icon button: the image becomes the raised face and the icon goes in a child "Icon".

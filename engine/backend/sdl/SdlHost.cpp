@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -387,11 +388,22 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
                  engineInstance->screenSize);
 }
 
-bool SdlHost::WaitWhileHidden() {
+namespace {
+
+// SDL's wait for the next event, for at most `seconds` (none: for ever).
+bool WaitForEvent(SDL_Event& event, double seconds) {
+    if (seconds >= static_cast<double>(std::numeric_limits<int>::max()) / 1000)
+        return SDL_WaitEvent(&event) != 0;
+    return SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(seconds * 1000))) != 0;
+}
+
+}  // namespace
+
+bool SdlHost::WaitWhileHidden(double limit) {
     if (!minimised)
         return false;
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, 250))
+    if (WaitForEvent(event, limit))
         HandleEvent(event);
     return true;
 }
@@ -409,14 +421,13 @@ bool SdlHost::WaitForFrameDue(double limit) {
     };
     // SDL's own clock counts whole milliseconds, so its time-outs may end a little early.
     constexpr double SLACK = 0.001;
-    const double due = std::min(engineInstance->NextFrameDue(), IDLE_FRAME_LIMIT);
+    const double due = engineInstance->NextFrameDue();
     const double left = due - sinceLastFrame();
     if (left <= SLACK)
         return true;
     slept = true;
     SDL_Event event;
-    const double wait = std::min(left, limit);
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait * 1000)))) {
+    if (WaitForEvent(event, std::min(left, limit))) {
         HandleEvent(event);
         return true;
     }

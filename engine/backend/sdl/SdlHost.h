@@ -85,17 +85,16 @@ public:
     // Handles the window's events, then runs and shows one frame per call, each as long as the
     // real time since the previous one.
     void Step(int frames = 1) override;
-    // While the window is minimised, sleeps until an event comes or a quarter of a second has
-    // passed, instead of drawing frames nobody sees, and returns true; the caller looks at what
-    // else it waits for and asks again. Returns false at once while the window shows.
-    bool WaitWhileHidden();
+    // While the window is minimised, sleeps until an event comes or `limit` seconds have passed,
+    // instead of drawing frames nobody sees, and returns true; the caller looks at what else it
+    // waits for and asks again. Returns false at once while the window shows.
+    bool WaitWhileHidden(double limit = Engine::NO_FRAME_DUE);
     // Sleeps, at most `limit` seconds, until an event comes or the engine's next frame is due
-    // (Engine::NextFrameDue), and tells whether a frame is due now. One is at the latest
-    // IDLE_FRAME_LIMIT after the last, whatever the engine says. The time slept passes on the
-    // engine's clocks before the next frame, which itself lasts one refresh period, so nothing
-    // leaps after a long sleep.
+    // (Engine::NextFrameDue), and tells whether a frame is due now: with nothing due and no
+    // limit, until the next event, however long. The time slept passes on the engine's clocks
+    // before the next frame, which itself lasts one refresh period, so nothing leaps after a long
+    // sleep.
     bool WaitForFrameDue(double limit = Engine::NO_FRAME_DUE);
-    static constexpr double IDLE_FRAME_LIMIT = 0.5;
 
     // Draws the present state again and reads it back, as the window's contents are not kept
     // once a frame is shown.

@@ -2,12 +2,14 @@
 // when something it needs is missing.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Files.h"
@@ -166,6 +168,25 @@ TEST(DesktopLaunch, AWindowStartsQuietlyWithOrWithoutASoundCard) {
         }
     }
     EXPECT_LE(warnings, 1);
+}
+
+// An idle window waits for its next event with no time-out; a screenshot due meanwhile must still
+// be taken, a stop signal must still end that wait, and the game quits as closing the window does.
+TEST(DesktopLaunch, AnIdleWindowStillTakesItsScreenshotAndQuitsAtOnceOnASignal) {
+    testing_support::TempFolder scratch;
+    ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
+    // Past the title's slide, so nothing moves.
+    GameProcess game({"--size", "270x480", "--data-dir", (scratch / "data").string(),
+                      "--screenshot", (scratch / "idle.png").string(), "3.5"},
+                     scratch / "game.log");
+    std::this_thread::sleep_for(4.5s);
+    EXPECT_TRUE(fs::exists(scratch / "idle.png")) << "no frame came to take the screenshot";
+    ASSERT_EQ(::kill(game.Pid(), SIGTERM), 0);
+    const auto exit = game.Wait(EXIT_TIMEOUT);
+    ASSERT_TRUE(exit.has_value()) << "the idle window slept through the signal";
+    EXPECT_FALSE(exit->signalled);
+    EXPECT_EQ(exit->code, 0);
+    EXPECT_TRUE(fs::exists(scratch / "data" / "prefs.json")) << "quitting stores the settings";
 }
 
 // The lobby's tagline on a first run, with the environment's locale variables as given.

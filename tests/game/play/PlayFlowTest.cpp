@@ -12,6 +12,7 @@
 #include "framework/localization/LocalizationMgr.h"
 #include "game/catalogue/NonogramMgr.h"
 #include "game/play/CompleteScreen.h"
+#include "game/play/HowToPopup.h"
 #include "game/selection/BigStageButton.h"
 #include "nonogram/LifeController.h"
 #include "nonogram/LogicChecker.h"
@@ -204,6 +205,26 @@ TEST_F(PlayFlow, TheBackKeyPausesResumesAndDoesNothingOnTheCompletionScreen) {
     EXPECT_EQ(SceneName(), "Play");
 }
 
+// The floor's last unsolved stage: only Menu is offered, and it stands where Next would, right
+// under the name, with no empty band above it.
+TEST_F(PlayFlow, TheLastStageOfAFloorOffersMenuAloneInNextsPlace) {
+    const auto& keys = NonogramMgr::Instance()->firstFloorStageInfo.stageInfosUniqueKeys;
+    for (size_t i = 0; i + 1 < keys.size(); ++i)
+        NonogramMgr::Instance()->SetCompleteStage(keys[i]);
+    PlayStage(keys.back());
+    SolveByDrags();
+    ASSERT_TRUE(Showing("Complete"));
+    Seconds(2.1);
+    EXPECT_FALSE(Showing("Complete/NextButton"));
+    ASSERT_TRUE(Showing("Complete/MenuButton"));
+    auto screens = host->engine().FindObjectsOfType<CompleteScreen>();
+    ASSERT_EQ(screens.size(), 1u);
+    const engine::Rect next = screens[0]->nextButton->transform().WorldRect();
+    const engine::Rect menu = Find("Complete/MenuButton")->transform().WorldRect();
+    EXPECT_FLOAT_EQ(menu.y, next.y);
+    EXPECT_FLOAT_EQ(menu.x, next.x);
+}
+
 // A player who does what each page says, with the pad's O and X buttons and the board, sees
 // every page turn exactly when its instruction is done, and never before.
 TEST_F(PlayFlow, TheTutorialTurnsEachPageWhenItsInstructionIsDoneAndGivesTheSettingsBack) {
@@ -282,6 +303,35 @@ TEST_F(PlayFlow, SkipLeavesTheTutorialAndTheBackKeyClosesItKeepingTheBoard) {
     EXPECT_FALSE(Showing("HowTo"));
     EXPECT_EQ(SceneName(), "Play");
     EXPECT_EQ(Game()->gameState, GameState::Play);
+}
+
+// The tutorial is played in free mode, and the play screen says so; closed before the picture is
+// done, the board takes the player's life mode, as when the options switch it on: a fill that is
+// wrong shows as wrong and costs its life, and the board can still be finished.
+TEST_F(PlayFlow, TheTutorialShowsFreeModeAndTheBoardTakesLifeModeWhenItCloses) {
+    Nonogram::NonogramSetting::LifeMode = true;
+    PlayTutorial();
+    Settle();
+    EXPECT_FALSE(Showing("Play/LifePanel")) << "no lives to lose in the tutorial";
+    EXPECT_TRUE(Showing("Play/PadButtons/UndoPanel/Undo"));
+    // The last page leaves the whole board free; the top row is .###.
+    for (int page = 1; page < Tumblewick::HowToPopup::PAGE_COUNT; ++page)
+        Tap("HowTo/Panel/NextButton");
+    Frames();
+    Drag({0, 4}, {0, 4});
+    const auto cell = [&](int x, int y) { return Game()->logicChecker->GetCellStates()[y][x]; };
+    EXPECT_EQ(cell(0, 4), Nonogram::CellState::Color);
+
+    BackKey();
+    ASSERT_FALSE(Showing("HowTo"));
+    EXPECT_TRUE(Nonogram::NonogramSetting::LifeMode);
+    EXPECT_TRUE(Showing("Play/LifePanel"));
+    EXPECT_FALSE(Showing("Play/PadButtons/UndoPanel/Undo"));
+    EXPECT_EQ(cell(0, 4), Nonogram::CellState::Wrong);
+    EXPECT_EQ(Game()->lifeController->LifeCount(), 1);
+    EXPECT_EQ(Game()->gameState, GameState::Play);
+    SolveByDrags();
+    EXPECT_TRUE(Showing("Complete")) << "the wrong fill does not keep the picture from finishing";
 }
 
 TEST_F(PlayFlow, AStageLeftFromThePauseShowsSavedInItsListAndResumesWhereItWasLeft) {

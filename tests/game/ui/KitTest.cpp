@@ -17,6 +17,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
+using engine::UiRect;
 using Quillfen::DarkMode;
 using namespace Quillfen::Palomir;
 

@@ -44,11 +44,11 @@ TEST_P(MouseDragTest, TheRightButtonUsesTheOtherMarkForThatDragOnly) {
     const DragCase& c = GetParam();
     Start(PICTURE, {.autoCross = false});
     ASSERT_EQ(".....", Board()[4]);
-    game->CurrentMarkType = c.selected;
+    board.game->CurrentMarkType = c.selected;
 
     MouseDrag({0, 0}, {2, 0}, c.button);
     EXPECT_EQ(c.bottomRow, Board()[4]);
-    EXPECT_EQ(c.selected, game->CurrentMarkType) << "the selected mark stays";
+    EXPECT_EQ(c.selected, board.game->CurrentMarkType) << "the selected mark stays";
 
     // The next drag, with the left button, marks with the selected mark again.
     MouseDrag({0, 2}, {0, 3}, PointerButton::Left);

@@ -1,14 +1,12 @@
 #include "tests/nonogram/play/PlayScreen.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "engine/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "framework/darkmode/DarkMode.h"
 #include "nonogram/NonogramSetting.h"
-#include "nonogram/PlayBoard.h"
 
 namespace play_test {
 
@@ -101,7 +99,7 @@ void PlayScreen::Start(const Rows& picture, PlaySettings settings) {
     catalogue = std::make_unique<FakeCatalogue>(MakePicture(picture), "stage");
     Build();
     host->engine().ForceLayout();
-    game->Init();
+    board.game->Init();
     Frame();
 }
 
@@ -110,39 +108,17 @@ void PlayScreen::Build() {
     canvas->AddComponent<engine::CanvasScaler>();
     canvas->AddComponent<engine::Canvas>();
 
-    const Nonogram::PlayBoard board = Nonogram::PlayBoard::Build(canvas);
-    game = board.game;
-    input = board.input;
-    renderer = board.renderer;
-    grid = board.grid;
-    crosses = board.crosses;
-    checker = board.checker;
-    lines = board.lines;
-    lives = board.lives;
-    hints = board.hints;
-    undo = board.undo;
-    touch = board.touch;
-    pad = board.pad;
-    cursor = board.cursor;
-    highlight = board.highlight;
-    touchLabel = board.touchLabel;
-    hintButton = board.hintButton;
-    undoButton = board.undoButton;
-    redoButton = board.redoButton;
-    oButton = board.oButton;
-    xButton = board.xButton;
-    std::copy(std::begin(board.directionButtons), std::end(board.directionButtons),
-              directionButtons);
+    board = Nonogram::PlayBoard::Build(canvas);
 
-    touch->playButtonSound = [this] { ++buttonSounds; };
-    touch->vibrate = [this](int ms) { vibrations.push_back(ms); };
-    pad->playButtonSound = [this] { ++buttonSounds; };
-    pad->vibrate = [this](int ms) { vibrations.push_back(ms); };
-    hints->playButtonSound = [this] { ++buttonSounds; };
-    hints->showLongToast = [this](const std::string& key) { toasts.push_back(key); };
-    undo->playButtonSound = [this] { ++buttonSounds; };
-    game->playController = &playFlow;
-    game->playWrongSound = [this] { ++wrongSounds; };
+    board.touch->playButtonSound = [this] { ++buttonSounds; };
+    board.touch->vibrate = [this](int ms) { vibrations.push_back(ms); };
+    board.pad->playButtonSound = [this] { ++buttonSounds; };
+    board.pad->vibrate = [this](int ms) { vibrations.push_back(ms); };
+    board.hints->playButtonSound = [this] { ++buttonSounds; };
+    board.hints->showLongToast = [this](const std::string& key) { toasts.push_back(key); };
+    board.undo->playButtonSound = [this] { ++buttonSounds; };
+    board.game->playController = &playFlow;
+    board.game->playWrongSound = [this] { ++wrongSounds; };
 }
 
 void PlayScreen::Frame(int count) {
@@ -150,8 +126,9 @@ void PlayScreen::Frame(int count) {
 }
 
 Vector2 PlayScreen::CellCenter(engine::Vector2Int cell) const {
-    const engine::Rect field = input->inputField->WorldRect();
-    const float size = field.width / static_cast<float>(std::max(game->width, game->height));
+    const engine::Rect field = board.input->inputField->WorldRect();
+    const float size =
+        field.width / static_cast<float>(std::max(board.game->width, board.game->height));
     return {field.x + (cell.x + 0.5f) * size, field.y + (cell.y + 0.5f) * size};
 }
 
@@ -193,17 +170,17 @@ void PlayScreen::Click(const GameObject* button, int finger) {
 }
 
 void PlayScreen::PressDirection(PadDir dir, int finger) {
-    Press(finger, Center(directionButtons[static_cast<int>(dir)]));
+    Press(finger, Center(board.directionButtons[static_cast<int>(dir)]));
     Frame();
 }
 
 void PlayScreen::ReleaseDirection(PadDir dir, int finger) {
-    Release(finger, Center(directionButtons[static_cast<int>(dir)]));
+    Release(finger, Center(board.directionButtons[static_cast<int>(dir)]));
     Frame();
 }
 
 Rows PlayScreen::Board() const {
-    const auto& cells = checker->GetCellStates();
+    const auto& cells = board.checker->GetCellStates();
     Rows rows;
     for (size_t y = cells.size(); y-- > 0;) {
         std::string row;
@@ -215,7 +192,7 @@ Rows PlayScreen::Board() const {
 }
 
 engine::Color PlayScreen::Texel(engine::Vector2Int cell) const {
-    return renderer->mapTexture->GetPixel(cell.x, cell.y);
+    return board.renderer->mapTexture->GetPixel(cell.x, cell.y);
 }
 
 }  // namespace play_test

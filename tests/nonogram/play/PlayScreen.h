@@ -17,25 +17,12 @@
 #include "engine/Math.h"
 #include "engine/Texture.h"
 #include "engine/backend/headless/HeadlessHost.h"
-#include "engine/ui/Button.h"
-#include "nonogram/CrossController.h"
 #include "nonogram/GameController.h"
-#include "nonogram/GridGenerator.h"
-#include "nonogram/HintController.h"
 #include "nonogram/IPlayController.h"
 #include "nonogram/IStageCatalogue.h"
-#include "nonogram/LifeController.h"
-#include "nonogram/LogicChecker.h"
-#include "nonogram/LogicGroupController.h"
 #include "nonogram/NonogramProgressSaveController.h"
-#include "nonogram/NonogramRenderer.h"
-#include "nonogram/UndoController.h"
-#include "nonogram/controls/InputController.h"
+#include "nonogram/PlayBoard.h"
 #include "nonogram/controls/PadControllState.h"
-#include "nonogram/controls/PadDirectionButton.h"
-#include "nonogram/controls/PressChecker.h"
-#include "nonogram/controls/SelectedCellGrid.h"
-#include "nonogram/controls/TouchControllState.h"
 #include "tests/nonogram/PuzzleCoreFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -127,7 +114,7 @@ public:
     Rows Board() const;
     // The texel of a cell in the board picture.
     engine::Color Texel(engine::Vector2Int cell) const;
-    int LifeCount() const { return lives->LifeCount(); }
+    int LifeCount() const { return board.lives->LifeCount(); }
     Nonogram::NonogramProgressSaveController& Progress() const;
 
     testing_support::TempFolder dataFolder;
@@ -135,27 +122,8 @@ public:
     std::unique_ptr<FakeCatalogue> catalogue;
     RecordingPlayFlow playFlow;
 
-    GameController* game = nullptr;
-    Nonogram::InputController* input = nullptr;
-    Nonogram::NonogramRenderer* renderer = nullptr;
-    Nonogram::GridGenerator* grid = nullptr;
-    Nonogram::CrossController* crosses = nullptr;
-    Nonogram::LogicChecker* checker = nullptr;
-    Nonogram::LogicGroupController* lines = nullptr;
-    Nonogram::LifeController* lives = nullptr;
-    Nonogram::HintController* hints = nullptr;
-    Nonogram::UndoController* undo = nullptr;
-    Nonogram::TouchControllState* touch = nullptr;
-    Nonogram::PadControllState* pad = nullptr;
-    Nonogram::SelectedCellGrid* cursor = nullptr;
-    engine::GameObject* highlight = nullptr;
-    engine::GameObject* touchLabel = nullptr;
-    engine::GameObject* hintButton = nullptr;
-    engine::GameObject* undoButton = nullptr;
-    engine::GameObject* redoButton = nullptr;
-    engine::GameObject* oButton = nullptr;
-    engine::GameObject* xButton = nullptr;
-    engine::GameObject* directionButtons[4] = {};
+    // Built by Start.
+    Nonogram::PlayBoard board;
 
     int buttonSounds = 0;
     int wrongSounds = 0;

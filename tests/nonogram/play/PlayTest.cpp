@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/darkmode/DarkMode.h"
 #include "nonogram/DeveloperSettings.h"
@@ -20,24 +22,24 @@ using PlayTest = PlayFixture;
 
 TEST_F(PlayTest, ANewPuzzleCrossesItsLinesWithoutCluesAndStartsPlaying) {
     Start(CORNER);
-    EXPECT_EQ(GameState::Play, game->gameState);
+    EXPECT_EQ(GameState::Play, board.game->gameState);
     const Rows expected = {"...xx", "...xx", "...xx", "...xx", "...xx"};
     EXPECT_EQ(expected, Board());
-    EXPECT_EQ(10u, crosses->dictionaryOfActiveCross.size());
+    EXPECT_EQ(10u, board.crosses->dictionaryOfActiveCross.size());
     EXPECT_EQ(2, LifeCount());
-    EXPECT_EQ(1, hints->RemainingHint());
+    EXPECT_EQ(1, board.hints->RemainingHint());
 }
 
 TEST_F(PlayTest, ADragFillsItsRunAndFinishedLinesCrossTheirEmptyCells) {
     Start(CORNER);
-    const int appliesBefore = renderer->mapTexture->ApplyCount();
+    const int appliesBefore = board.renderer->mapTexture->ApplyCount();
     Drag({0, 0}, {2, 0});
     // Row 0 and columns 1 and 2 became complete and crossed their empty cells.
     EXPECT_EQ((Rows{".xxxx", ".xxxx", ".xxxx", ".xxxx", "###xx"}), Board());
-    EXPECT_EQ(1, renderer->mapTexture->ApplyCount() - appliesBefore) << "one upload per drag";
+    EXPECT_EQ(1, board.renderer->mapTexture->ApplyCount() - appliesBefore) << "one upload per drag";
     for (int x = 0; x < 3; ++x) {
         SCOPED_TRACE(x);
-        EXPECT_EQ(game->MapColor(), Texel({x, 0}));
+        EXPECT_EQ(board.game->MapColor(), Texel({x, 0}));
     }
     EXPECT_EQ(engine::Color::Clear(), Texel({3, 0}));
     EXPECT_EQ((Vector2Int{2, 0}), Nonogram::TouchControllState::LAST_TOUCH_CELL_INDEX);
@@ -47,19 +49,19 @@ TEST_F(PlayTest, TheHighlightAndTheLabelFollowTheFingerLockedToOneAxis) {
     Start(CORNER);
     Press(0, CellCenter({1, 1}));
     Frame();
-    EXPECT_TRUE(highlight->activeInHierarchy());
-    const float cell = game->cellSize;
-    EXPECT_EQ(engine::Vector2(cell, cell), highlight->transform().anchoredPosition);
-    EXPECT_EQ(engine::Vector2(cell, cell), highlight->transform().sizeDelta);
+    EXPECT_TRUE(board.highlight->activeInHierarchy());
+    const float cell = board.game->cellSize;
+    EXPECT_EQ(engine::Vector2(cell, cell), board.highlight->transform().anchoredPosition);
+    EXPECT_EQ(engine::Vector2(cell, cell), board.highlight->transform().sizeDelta);
     const int feedbackAfterPress = buttonSounds;
     EXPECT_EQ(1, feedbackAfterPress);
 
     // Mostly rightwards with a little drift up: the run stays on row 1.
     Move(0, CellCenter({4, 2}));
     Frame();
-    EXPECT_EQ(engine::Vector2(cell, cell), highlight->transform().anchoredPosition);
-    EXPECT_EQ(engine::Vector2(4 * cell, cell), highlight->transform().sizeDelta);
-    EXPECT_EQ("4", touchLabel->GetComponent<engine::Text>()->text);
+    EXPECT_EQ(engine::Vector2(cell, cell), board.highlight->transform().anchoredPosition);
+    EXPECT_EQ(engine::Vector2(4 * cell, cell), board.highlight->transform().sizeDelta);
+    EXPECT_EQ("4", board.touchLabel->GetComponent<engine::Text>()->text);
     Move(0, CellCenter({4, 2}) + engine::Vector2(3, 3));
     Frame();
     EXPECT_EQ(feedbackAfterPress + 1, buttonSounds) << "feedback once per new end cell";
@@ -68,10 +70,10 @@ TEST_F(PlayTest, TheHighlightAndTheLabelFollowTheFingerLockedToOneAxis) {
     // Over the row clues, left of the board, a release would mark nothing.
     Move(0, CellCenter({-1, 1}));
     Frame();
-    EXPECT_EQ("X", touchLabel->GetComponent<engine::Text>()->text);
+    EXPECT_EQ("X", board.touchLabel->GetComponent<engine::Text>()->text);
     Release(0, CellCenter({-1, 1}));
     Frame();
-    EXPECT_FALSE(highlight->activeInHierarchy());
+    EXPECT_FALSE(board.highlight->activeInHierarchy());
     EXPECT_EQ((Rows{"...xx", "...xx", "...xx", "...xx", "...xx"}), Board());
 }
 
@@ -95,23 +97,23 @@ TEST_F(PlayTest, InLifeModeAWrongFillCostsALifeAndTheLastOneFailsThePuzzle) {
     EXPECT_EQ("#!xxx", Board()[3]);
     EXPECT_EQ(1, LifeCount());
     EXPECT_EQ(1, wrongSounds);
-    auto red = crosses->dictionaryOfActiveCross.at({1, 1})->GetComponent<engine::Image>();
+    auto red = board.crosses->dictionaryOfActiveCross.at({1, 1})->GetComponent<engine::Image>();
     EXPECT_EQ(engine::Color(1, 0, 0, 1), red->color);
-    EXPECT_EQ(GameState::Play, game->gameState);
+    EXPECT_EQ(GameState::Play, board.game->gameState);
 
     Tap({2, 2});
     EXPECT_EQ(0, LifeCount());
-    EXPECT_EQ(GameState::Fail, game->gameState);
+    EXPECT_EQ(GameState::Fail, board.game->gameState);
     EXPECT_EQ(1, playFlow.fails);
     EXPECT_FALSE(Progress().HasProgress(catalogue->stage.uniqueKey));
 
     // A failed puzzle takes no new drags.
     Tap({0, 3});
-    EXPECT_EQ(Nonogram::CellState::None, checker->GetCellState(0, 3));
+    EXPECT_EQ(Nonogram::CellState::None, board.checker->GetCellState(0, 3));
 
-    game->RewardAndPlay();
+    board.game->RewardAndPlay();
     EXPECT_EQ(2, LifeCount());
-    EXPECT_EQ(GameState::Play, game->gameState);
+    EXPECT_EQ(GameState::Play, board.game->gameState);
     Progress().LoadSaveData();
     Nonogram::NonogramProgressSaveController::Progress saved;
     ASSERT_TRUE(Progress().GetProgress(catalogue->stage, saved));
@@ -128,9 +130,9 @@ TEST_F(PlayTest, FreeModeCompletesABoardThatSatisfiesTheCluesButDiffersFromThePi
     ASSERT_TRUE(Store(DIAGONAL, {".....", ".....", ".....", ".....", "....."}, 2, 1, false));
     Start(DIAGONAL);
     Tap({1, 0});
-    EXPECT_EQ(GameState::Play, game->gameState);
+    EXPECT_EQ(GameState::Play, board.game->gameState);
     Tap({0, 1});
-    EXPECT_EQ(GameState::Clear, game->gameState);
+    EXPECT_EQ(GameState::Clear, board.game->gameState);
     EXPECT_EQ(std::vector<std::string>{catalogue->stage.uniqueKey}, catalogue->completed);
     EXPECT_EQ(1, catalogue->completeWrites);
     EXPECT_EQ(1, playFlow.completes);
@@ -149,7 +151,7 @@ TEST_F(PlayTest, TheAKeyClearsThePuzzleAtOnceOnlyWithTheDeveloperKeys) {
     Start(CORNER);
     host->engine().input.QueueKey(engine::KeyCode::A, true);
     Frame();
-    EXPECT_EQ(GameState::Play, game->gameState);
+    EXPECT_EQ(GameState::Play, board.game->gameState);
     host->engine().input.QueueKey(engine::KeyCode::A, false);
     Frame();
 
@@ -157,15 +159,15 @@ TEST_F(PlayTest, TheAKeyClearsThePuzzleAtOnceOnlyWithTheDeveloperKeys) {
     host->engine().input.QueueKey(engine::KeyCode::A, true);
     Frame();
     Nonogram::DeveloperSettings::devKeys = false;
-    EXPECT_EQ(GameState::Clear, game->gameState);
+    EXPECT_EQ(GameState::Clear, board.game->gameState);
     EXPECT_EQ(1, playFlow.completes);
 }
 
 TEST_F(PlayTest, UndoTakesBackTheChangesOfOneFrameAtATime) {
     Start(CORNER);
     const Rows start = Board();
-    auto* undoButtonComponent = undoButton->GetComponent<engine::Button>();
-    auto* redoButtonComponent = redoButton->GetComponent<engine::Button>();
+    auto* undoButtonComponent = board.undoButton->GetComponent<engine::Button>();
+    auto* redoButtonComponent = board.redoButton->GetComponent<engine::Button>();
     EXPECT_TRUE(undoButtonComponent->interactable) << "the first crosses are a step";
 
     Drag({0, 0}, {2, 0});
@@ -174,20 +176,20 @@ TEST_F(PlayTest, UndoTakesBackTheChangesOfOneFrameAtATime) {
     const Rows afterTap = Board();
     ASSERT_NE(afterDrag, afterTap);
 
-    Click(undoButton);
+    Click(board.undoButton);
     EXPECT_EQ(afterDrag, Board());
     EXPECT_TRUE(redoButtonComponent->interactable);
-    Click(undoButton);
+    Click(board.undoButton);
     EXPECT_EQ(start, Board()) << "the drag and its auto-crosses were one step";
     EXPECT_EQ(engine::Color::Clear(), Texel({1, 0}));
 
-    Click(redoButton);
+    Click(board.redoButton);
     EXPECT_EQ(afterDrag, Board());
-    Click(redoButton);
+    Click(board.redoButton);
     EXPECT_EQ(afterTap, Board());
     EXPECT_FALSE(redoButtonComponent->interactable);
 
-    Click(undoButton);
+    Click(board.undoButton);
     Tap({0, 3});
     EXPECT_FALSE(redoButtonComponent->interactable) << "a new mark ends what could be redone";
 }
@@ -196,9 +198,9 @@ TEST_F(PlayTest, AHintCorrectsCellsAsOneUndoableStep) {
     Start(CORNER);
     Tap({4, 4});  // erases the cross: a drag that starts on a cross erases
     const Rows before = Board();
-    Click(hintButton);
-    EXPECT_EQ(0, hints->RemainingHint());
-    EXPECT_FALSE(hints->button->interactable);
+    Click(board.hintButton);
+    EXPECT_EQ(0, board.hints->RemainingHint());
+    EXPECT_FALSE(board.hints->button->interactable);
     int corrected = 0;
     const Rows after = Board();
     for (size_t y = 0; y < after.size(); ++y) {
@@ -207,16 +209,16 @@ TEST_F(PlayTest, AHintCorrectsCellsAsOneUndoableStep) {
     }
     EXPECT_EQ(2, corrected);
 
-    Click(undoButton);
+    Click(board.undoButton);
     EXPECT_EQ(before, Board());
-    EXPECT_EQ(0, hints->RemainingHint()) << "undo never gives a hint back";
+    EXPECT_EQ(0, board.hints->RemainingHint()) << "undo never gives a hint back";
 }
 
 TEST_F(PlayTest, APadDirectionStepsOnceThenRepeatsAfterTheFirstDelay) {
     Start(CORNER);
     Tap({1, 2});  // the cursor will start on the end of the last drag
     PressDirection(PadDir::Right);
-    EXPECT_TRUE(cursor->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(board.cursor->gameObject()->activeInHierarchy());
     EXPECT_EQ((Vector2Int{1, 2}), Nonogram::TouchControllState::LAST_TOUCH_CELL_INDEX)
         << "the first press shows the cursor without moving it";
 
@@ -253,10 +255,10 @@ TEST_F(PlayTest, ThePadWrapsAtTheEdgesAndTheMarkButtonsMarkTheCursorCell) {
     ReleaseDirection(PadDir::Down);
     EXPECT_EQ((Vector2Int{4, 4}), Nonogram::TouchControllState::LAST_TOUCH_CELL_INDEX);
 
-    Click(xButton);
-    EXPECT_EQ(MarkType::X, game->CurrentMarkType);
+    Click(board.xButton);
+    EXPECT_EQ(MarkType::X, board.game->CurrentMarkType);
     EXPECT_EQ('x', Board()[0][4]);
-    Click(oButton);
+    Click(board.oButton);
     EXPECT_EQ('.', Board()[0][4]) << "a mark on a crossed cell erases it";
 }
 
@@ -265,12 +267,12 @@ TEST_F(PlayTest, HoldingOWhileTheCursorMovesFillsUntilAMarkIsWrong) {
     Start(CORNER, {.lifeMode = true, .autoCross = false});
     PressDirection(PadDir::Up);  // current on (0, 0)
     ReleaseDirection(PadDir::Up);
-    Press(7, Center(oButton));  // held: fills (0, 0) at once
+    Press(7, Center(board.oButton));  // held: fills (0, 0) at once
     Frame();
     PressDirection(PadDir::Right);  // (1, 0): a picture cell, filled
     Frame(40);                      // (2, 0) filled, (3, 0) wrong, then no more marks
     ReleaseDirection(PadDir::Right);
-    Release(7, Center(oButton));
+    Release(7, Center(board.oButton));
     Frame();
     EXPECT_EQ("###!.", Board()[4]);
     EXPECT_EQ(2, LifeCount());
@@ -285,7 +287,7 @@ TEST_F(PlayTest, ASecondFingerCancelsTheDragAndNeitherReleaseMarks) {
     Frame();
     Press(1, CellCenter({0, 4}));
     Frame();
-    EXPECT_FALSE(highlight->activeInHierarchy());
+    EXPECT_FALSE(board.highlight->activeInHierarchy());
     Release(1, CellCenter({0, 4}));
     Frame();
     Release(0, CellCenter({2, 0}));
@@ -299,12 +301,13 @@ TEST_F(PlayTest, ASecondFingerCancelsTheDragAndNeitherReleaseMarks) {
 
 TEST_F(PlayTest, WithThreeFingersTheHighlightShowsTheRunThatTheReleaseMarks) {
     Start(CORNER, {.autoCross = false});
-    const float cell = game->cellSize;
+    const float cell = board.game->cellSize;
     const auto shows = [&](Vector2Int from, Vector2Int size) {
-        EXPECT_TRUE(highlight->activeInHierarchy());
+        EXPECT_TRUE(board.highlight->activeInHierarchy());
         EXPECT_EQ(engine::Vector2(from.x * cell, from.y * cell),
-                  highlight->transform().anchoredPosition);
-        EXPECT_EQ(engine::Vector2(size.x * cell, size.y * cell), highlight->transform().sizeDelta);
+                  board.highlight->transform().anchoredPosition);
+        EXPECT_EQ(engine::Vector2(size.x * cell, size.y * cell),
+                  board.highlight->transform().sizeDelta);
     };
     Press(0, CellCenter({0, 0}));
     Frame();
@@ -340,7 +343,7 @@ TEST_F(PlayTest, APadPressDuringADragCancelsTheDrag) {
     Move(0, CellCenter({2, 0}));
     Frame();
     PressDirection(PadDir::Up);
-    EXPECT_EQ(pad, game->controllStateMachine->CurrentState());
+    EXPECT_EQ(board.pad, board.game->controllStateMachine->CurrentState());
     Release(0, CellCenter({2, 0}));
     Frame();
     EXPECT_EQ(start, Board());
@@ -354,13 +357,13 @@ TEST_F(PlayTest, AnUnfinishedFreeModePuzzleComesBackWithItsMarks) {
     // Every line is judged again: the top row and column 1 are complete and cross their empty
     // cells, and those crosses are drawn with the saved ones.
     EXPECT_EQ((Rows{"#xxxx", ".x...", "xx...", ".x...", "##x.."}), Board());
-    EXPECT_EQ(9u, crosses->dictionaryOfActiveCross.size());
-    EXPECT_EQ(game->MapColor(), Texel({0, 4}));
-    EXPECT_EQ(game->MapColor(), Texel({1, 0}));
+    EXPECT_EQ(9u, board.crosses->dictionaryOfActiveCross.size());
+    EXPECT_EQ(board.game->MapColor(), Texel({0, 4}));
+    EXPECT_EQ(board.game->MapColor(), Texel({1, 0}));
     EXPECT_EQ(engine::Color::Clear(), Texel({2, 0}));
     EXPECT_EQ(1, LifeCount());
-    EXPECT_EQ(0, hints->RemainingHint());
-    EXPECT_FALSE(undoButton->GetComponent<engine::Button>()->interactable)
+    EXPECT_EQ(0, board.hints->RemainingHint());
+    EXPECT_FALSE(board.undoButton->GetComponent<engine::Button>()->interactable)
         << "a restored puzzle starts with an empty history";
 }
 
@@ -417,8 +420,8 @@ TEST(PlayRestoreTest, ASavedBoardThatThePictureCanNoLongerFinishIsDropped) {
 
 TEST_F(PlayTest, CrossesComeFromThePoolOnceItIsWarm) {
     Start(CORNER, {.autoCross = false});
-    game->CurrentMarkType = MarkType::X;
-    engine::GameObject* holder = crosses->gameObject();
+    board.game->CurrentMarkType = MarkType::X;
+    engine::GameObject* holder = board.crosses->gameObject();
     Drag({0, 4}, {4, 4});
     Drag({0, 4}, {4, 4});  // erases the five crosses
     const size_t warm = holder->childCount();
@@ -427,18 +430,18 @@ TEST_F(PlayTest, CrossesComeFromThePoolOnceItIsWarm) {
         Drag({0, 4}, {4, 4});
     }
     EXPECT_EQ(warm, holder->childCount());
-    EXPECT_TRUE(crosses->dictionaryOfActiveCross.empty());
+    EXPECT_TRUE(board.crosses->dictionaryOfActiveCross.empty());
 }
 
 TEST_F(PlayTest, DarkModeRecoloursTheFillsAndTheNewOnes) {
     Start(CORNER, {.autoCross = false});
     Tap({0, 4});
     Quillfen::DarkMode::SetUseDarkMode(true);
-    EXPECT_EQ(game->darkModeMapColor, Texel({0, 4}));
+    EXPECT_EQ(board.game->darkModeMapColor, Texel({0, 4}));
     Tap({0, 3});
-    EXPECT_EQ(game->darkModeMapColor, Texel({0, 3}));
+    EXPECT_EQ(board.game->darkModeMapColor, Texel({0, 3}));
     Quillfen::DarkMode::SetUseDarkMode(false);
-    EXPECT_EQ(game->lightModeMapColor, Texel({0, 3}));
+    EXPECT_EQ(board.game->lightModeMapColor, Texel({0, 3}));
 }
 
 }  // namespace

@@ -142,8 +142,8 @@ TEST_F(SdlHostTest, MinimisingPausesUntilTheWindowComesBack) {
     PushWindow(SDL_WINDOWEVENT_HIDDEN);
     host->Step();
     EXPECT_EQ(recorder->calls, std::vector<bool>{true});
-    // The loop's wait while hidden comes back, so the loop can see a signal meanwhile.
-    EXPECT_TRUE(host->WaitWhileHidden());
+    // Hidden, the loop waits for the window's events rather than drawing.
+    EXPECT_TRUE(host->WaitWhileHidden(0.05));
     PushWindow(SDL_WINDOWEVENT_RESTORED);
     PushWindow(SDL_WINDOWEVENT_SHOWN);
     host->Step();

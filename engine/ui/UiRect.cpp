@@ -1,10 +1,9 @@
-#include "game/ui/UiRect.h"
+#include "engine/ui/UiRect.h"
 
+#include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 
-namespace Quillfen::Palomir {
-
-using engine::Vector2;
+namespace engine {
 
 UiRect UiRect::Center(Vector2 offset, Vector2 size) {
     UiRect r;
@@ -29,6 +28,14 @@ UiRect UiRect::Bottom(float x, float fromBottom, Vector2 size) {
     return r;
 }
 
+UiRect UiRect::LowerLeft(Vector2 position, Vector2 size) {
+    UiRect r;
+    r.anchorMin = r.anchorMax = r.pivot = {0, 0};
+    r.position = position;
+    r.size = size;
+    return r;
+}
+
 UiRect UiRect::Fill(float inset) {
     UiRect r;
     r.anchorMin = {0, 0};
@@ -37,7 +44,7 @@ UiRect UiRect::Fill(float inset) {
     return r;
 }
 
-void UiRect::ApplyTo(engine::RectTransform& rect) const {
+void UiRect::ApplyTo(RectTransform& rect) const {
     rect.anchorMin = anchorMin;
     rect.anchorMax = anchorMax;
     rect.pivot = pivot;
@@ -45,4 +52,10 @@ void UiRect::ApplyTo(engine::RectTransform& rect) const {
     rect.sizeDelta = size;
 }
 
-}  // namespace Quillfen::Palomir
+GameObject* UiRect::Create(std::string name, GameObject* parent) const {
+    GameObject* object = GameObject::Create(std::move(name), parent);
+    ApplyTo(object->transform());
+    return object;
+}
+
+}  // namespace engine
