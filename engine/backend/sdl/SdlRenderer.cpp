@@ -429,8 +429,15 @@ void SdlRenderer::DrawText(std::string_view text, const TextStyle& style, const 
     if (c.a == 0)
         return;
     const float wrapWidth = style.wrap ? box.width : 0;
-    const TextEntry* entry = FindText(text, style, wrapWidth, !ClippedAway());
-    if (entry == nullptr || entry->sdl == nullptr)
+    const TextEntry* entry = FindText(text, style, wrapWidth, false);
+    if (entry == nullptr) {
+        // Rendered only once some of it shows: the pages of a scroll view beside the one on show
+        // are drawn every frame, all outside the clip.
+        if (ClippedAway() || !Visible(TextRect(MeasuredText(text, style, wrapWidth), style, box)))
+            return;
+        entry = FindText(text, style, wrapWidth, true);
+    }
+    if (entry->sdl == nullptr)
         return;
     const IntRect r = TextRect(*entry, style, box);
     if (ClippedAway() || !Visible(r))
@@ -444,12 +451,23 @@ void SdlRenderer::DrawText(std::string_view text, const TextStyle& style, const 
 Rect SdlRenderer::TextBounds(std::string_view text, const TextStyle& style, const Rect& box) {
     if (fonts == nullptr || text.empty())
         return {box.x, box.y, 0, 0};
-    const TextEntry* entry = FindText(text, style, style.wrap ? box.width : 0, true);
-    if (entry->sdl == nullptr)
+    const float wrapWidth = style.wrap ? box.width : 0;
+    const TextEntry* entry = FindText(text, style, wrapWidth, false);
+    const TextEntry size = entry != nullptr ? *entry : MeasuredText(text, style, wrapWidth);
+    if (size.width <= 0 || size.height <= 0)
         return {box.x, box.y, 0, 0};
-    const IntRect r = TextRect(*entry, style, box);
+    const IntRect r = TextRect(size, style, box);
     return {static_cast<float>(r.x), static_cast<float>(OutputSize().y - r.y - r.h),
             static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+
+SdlRenderer::TextEntry SdlRenderer::MeasuredText(std::string_view text, const TextStyle& style,
+                                                 float wrapWidth) {
+    if (!fonts->HasFaces())
+        return {};
+    // The measure lays the text out as its rendering does, so it is the rendering's size.
+    const Vector2 size = fonts->Measure(text, style, wrapWidth);
+    return {nullptr, static_cast<int>(size.x), static_cast<int>(size.y), 0};
 }
 
 void SdlRenderer::PushClip(const Rect& clip) {

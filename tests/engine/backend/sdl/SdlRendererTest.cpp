@@ -621,6 +621,45 @@ TEST_F(SdlRendererClipTest, KeepsAStretchedCopyOnlyWhileItIsDrawn) {
     EXPECT_EQ(renderer->CachedStretches(), 0u) << "none past four screens' worth";
 }
 
+// The pages of a scroll view beside the one on show are drawn every frame outside the clip;
+// their texts cost a measure, not a rendering kept for seconds.
+TEST_F(SdlRendererClipTest, TextsAreRenderedOnlyOnceSomeOfThemShows) {
+    ASSERT_TRUE(fonts->HasFaces());
+    TextStyle style;
+    style.fontSize = 12;
+    style.color = Color::White();
+    const struct {
+        const char* what;
+        bool wrap;
+        TextAlignment alignment;
+    } cases[] = {{"one line, centred", false, TextAlignment::MiddleCenter},
+                 {"wrapped, lower right", true, TextAlignment::LowerRight}};
+    const Rect box{20, 4, 18, 22};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        style.wrap = c.wrap;
+        style.alignment = c.alignment;
+        const std::string text = std::string("Far ") + c.what;
+        const int renders = renderer->TextRenders();
+        const Rect measured = renderer->TextBounds(text, style, box);
+        renderer->Clear(Color::Black());
+        renderer->PushClip({0, 0, WIDTH, 2});
+        renderer->DrawText(text, style, box);
+        renderer->PopClip();
+        EXPECT_EQ(renderer->TextRenders(), renders) << "bounds and a drawing outside the clip";
+        EXPECT_LE(Inked().width, 0) << "nothing is drawn";
+
+        renderer->DrawText(text, style, box);
+        EXPECT_EQ(renderer->TextRenders(), renders + 1);
+        const Rect drawn = renderer->TextBounds(text, style, box);
+        EXPECT_EQ(measured.x, drawn.x);
+        EXPECT_EQ(measured.y, drawn.y);
+        EXPECT_EQ(measured.width, drawn.width);
+        EXPECT_EQ(measured.height, drawn.height);
+        EXPECT_GT(drawn.width, 0);
+    }
+}
+
 TEST_F(SdlRendererClipTest, TextBoundsAreWhereTheTextIsDrawn) {
     ASSERT_TRUE(fonts->HasFaces());
     TextStyle style;
