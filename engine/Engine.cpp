@@ -39,8 +39,11 @@ Engine::~Engine() {
     TearDown(*active);
     TearDown(*persistent);
     tweenManager->KillAll();
-    for (auto& hook : shutdownHooks)
+    // By index: a reset may touch state whose reset then joins the list.
+    for (size_t i = 0; i < shutdownHooks.size(); ++i) {
+        std::function<void()> hook = std::move(shutdownHooks[i]);
         hook();
+    }
     active.reset();
     persistent.reset();
     current = previous;

@@ -115,16 +115,18 @@ public:
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
 
-    // Called once when the engine is torn down; class-level state that belongs to one run of the
-    // application (such as singleton instances) resets itself here.
-    void AtShutdown(std::function<void()> fn) { shutdownHooks.push_back(std::move(fn)); }
-
     // Used by GameObject and Behaviour.
     void QueueDestroy(GameObject* object);
     void QueueDestroy(Component* component);
     void QueueStart(Behaviour* behaviour);
 
 private:
+    friend class RunLocalHook;
+
+    // Called once when the engine is torn down, after the scenes, in the order given; one added
+    // while they run is called too. Class-level state of one run (RunLocal) resets itself here.
+    void AtShutdown(std::function<void()> fn) { shutdownHooks.push_back(std::move(fn)); }
+
     void RunStarts();
     void CollectBehaviours();
     void ProcessDestroys();

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RunLocal.h"
 #include "engine/SaveFlush.h"
 
 namespace engine {
@@ -22,10 +22,8 @@ struct State {
     bool playerTold = false;
 };
 
-State& GetState() {
-    static State state;
-    return state;
-}
+// The faults and the notice of the running engine's run: the next run starts with none.
+RunLocal<State> state;
 
 // One name per place, however the caller spelt it ("a/b/" and "a/b" are one folder).
 fs::path Key(const fs::path& path) {
@@ -34,23 +32,19 @@ fs::path Key(const fs::path& path) {
 }
 
 void TellPlayer(Fault fault) {
-    State& state = GetState();
-    if (state.playerTold || !state.notice)
+    if (state->playerTold || !state->notice)
         return;
-    state.playerTold = true;
-    state.notice(fault);
+    state->playerTold = true;
+    state->notice(fault);
 }
 
 }  // namespace
 
 void SaveFailures::SetNotice(Notice notice) {
-    GetState().notice = std::move(notice);
-    if (GetState().notice && Engine::Exists())
-        Engine::Current().AtShutdown([] { GetState().notice = nullptr; });
+    state->notice = std::move(notice);
 }
 
 void SaveFailures::Report(std::string_view name, const std::exception& error) {
-    State& state = GetState();
     const std::string text =
         std::string(name) + " cannot be saved: " + error.what() +
         ". What was saved before is kept, and the game goes on; later saves try again";
@@ -60,7 +54,7 @@ void SaveFailures::Report(std::string_view name, const std::exception& error) {
         TellPlayer(Fault::Other);
         return;
     }
-    auto [it, isNew] = state.failing.try_emplace(Key(writeError->Path()), writeError->GetFault());
+    auto [it, isNew] = state->failing.try_emplace(Key(writeError->Path()), writeError->GetFault());
     if (isNew || it->second != writeError->GetFault()) {
         it->second = writeError->GetFault();
         Log::Warning(text + " (this is not repeated while the fault lasts)");
@@ -71,20 +65,18 @@ void SaveFailures::Report(std::string_view name, const std::exception& error) {
 void SaveFailures::Succeeded(const fs::path& file) {
     if (SaveFlush::Defer(file))
         return;
-    State& state = GetState();
     const fs::path key = Key(file);
-    bool wasFailing = state.failing.erase(key) != 0;
-    wasFailing = state.failing.erase(key.parent_path()) != 0 || wasFailing;
+    bool wasFailing = state->failing.erase(key) != 0;
+    wasFailing = state->failing.erase(key.parent_path()) != 0 || wasFailing;
     if (wasFailing)
         Log::Info(file.string() + " is saved again");
-    if (state.failing.empty())
-        state.playerTold = false;
+    if (state->failing.empty())
+        state->playerTold = false;
 }
 
 void SaveFailures::Reset() {
-    State& state = GetState();
-    state.failing.clear();
-    state.playerTold = false;
+    state->failing.clear();
+    state->playerTold = false;
 }
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 // when that is what could not be made) since it was last written logs one warning that names the
 // file and the reason; the first failure while nothing else is failing also tells the player,
 // through the notice the game installs. Once every failing place has been written again, the
-// next fault is told afresh. Main thread only.
+// next fault is told afresh. The faults, like the notice, belong to the running engine's run and
+// are forgotten when it ends. Main thread only.
 #pragma once
 
 #include <exception>
@@ -19,8 +20,8 @@ class SaveFailures {
 public:
     using Notice = std::function<void(FileWriteError::Fault)>;
 
-    // Installed for the running engine: it is dropped when that engine shuts down, as whatever
-    // shows it goes with the engine. An empty function removes it.
+    // Installed for the running engine's run, as whatever shows it goes with the engine. An
+    // empty function removes it.
     static void SetNotice(Notice notice);
     // The save of `name` (the store's file name, for the warning) threw `error`. An error that is
     // not a FileWriteError is unexpected and is logged every time.

@@ -20,8 +20,9 @@ public:
     // Carries everything written so far to the storage, then calls `done` (later, or at once).
     using Flush = std::function<void(Done done)>;
 
-    // Installed for the running engine and dropped when it shuts down; an empty function removes
-    // it, and saves still waiting for a flush then count as done.
+    // Installed for the running engine's run and dropped, with the saves waiting for it, when the
+    // run ends (SaveFailures forgets its faults then too); an empty function removes it, and
+    // saves still waiting for a flush then count as done.
     static void Install(Flush flush);
 
     // The save of `file` was written (SaveFailures::Succeeded asks): true when it is to count

@@ -1,7 +1,10 @@
 // The player's options that change how a puzzle plays: process-wide flags that components read
 // directly, kept in the preference store under their own names ("LifeMode", ...) as 1 or 0.
-// Main thread only. Changes in memory reach the store only through SaveSettings.
+// Main thread only. Changes in memory reach the store only through SaveSettings. The flags belong
+// to one run: each run starts with the values below until it loads the store.
 #pragma once
+
+#include "engine/RunLocal.h"
 
 namespace Quillfen::Nonogram {
 
@@ -11,12 +14,12 @@ public:
     static constexpr int FalseInt = 0;
 
     // Life mode rejects wrong fills and costs lives; free mode allows erasing and undo.
-    static inline bool LifeMode = false;
+    static inline engine::RunLocal<bool> LifeMode = false;
     // A completed line crosses out its remaining empty cells.
-    static inline bool AutoCross = true;
+    static inline engine::RunLocal<bool> AutoCross = true;
     // Stored and restored like the others; nothing in the game plays differently for it.
-    static inline bool MapColor = false;
-    static inline bool UseVibration = false;
+    static inline engine::RunLocal<bool> MapColor = false;
+    static inline engine::RunLocal<bool> UseVibration = false;
 
     static bool LoadedSetting() { return loadedSetting; }
 
@@ -26,7 +29,7 @@ public:
     static void SaveSettings();
 
 private:
-    static inline bool loadedSetting = false;
+    static inline engine::RunLocal<bool> loadedSetting = false;
 };
 
 }  // namespace Quillfen::Nonogram

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/RunLocal.h"
 #include "engine/ads/AdOverlay.h"
 #include "engine/ads/AdsView.h"
 
@@ -23,24 +24,13 @@ struct RunState {
     std::shared_ptr<const IHouseAds> houseAds;
 };
 
-RunState state;
-bool resetRegistered = false;
+RunLocal<RunState> state;
 
-// The state of the running engine's run, forgotten when that engine shuts down. False, with a
-// warning, when no engine runs.
+// False, with a warning, when no engine runs.
 bool Running(const char* what) {
     if (!Engine::Exists()) {
         Log::Warning(std::string("Ads: ") + what + " needs a running engine; ignored");
         return false;
-    }
-    if (!resetRegistered) {
-        resetRegistered = true;
-        Engine::Current().AtShutdown([] {
-            state = {};
-            Ads::InterstitialCompleted.Clear();
-            Ads::RewardedCompleted.Clear();
-            resetRegistered = false;
-        });
     }
     return true;
 }
@@ -50,44 +40,44 @@ double Now() {
 }
 
 void Open(Ads::Format format, double seconds) {
-    AdsView::Install()->overlay().Open(format, state.nextAd++, seconds);
+    AdsView::Install()->overlay().Open(format, state->nextAd++, seconds);
 }
 
 }  // namespace
 
 bool Ads::IsInitialized() {
-    return Engine::Exists() && state.initialized;
+    return Engine::Exists() && state->initialized;
 }
 
 void Ads::Initialize() {
-    if (!Running("Initialize") || state.initialized)
+    if (!Running("Initialize") || state->initialized)
         return;
-    state.initialized = true;
-    state.interstitialReadyAt = state.rewardedReadyAt = Now() + state.timing.loadSeconds;
+    state->initialized = true;
+    state->interstitialReadyAt = state->rewardedReadyAt = Now() + state->timing.loadSeconds;
     AdsView::Install();
     Log::Info(AdsOff() ? "Ads: house ads initialised, but ads are off"
                        : "Ads: house ads initialised");
 }
 
 void Ads::ShowBanner() {
-    if (!Running("ShowBanner") || state.bannerRequested)
+    if (!Running("ShowBanner") || state->bannerRequested)
         return;
-    state.bannerRequested = true;
-    state.bannerAd = state.nextAd++;
+    state->bannerRequested = true;
+    state->bannerAd = state->nextAd++;
 }
 
 void Ads::HideBanner() {
     if (Running("HideBanner"))
-        state.bannerRequested = false;
+        state->bannerRequested = false;
 }
 
 bool Ads::IsBannerVisible() {
-    return IsInitialized() && state.bannerRequested && !AdsOff() && !AreAdsRemoved();
+    return IsInitialized() && state->bannerRequested && !AdsOff() && !AreAdsRemoved();
 }
 
 bool Ads::IsInterstitialReady() {
     return IsInitialized() && !AdsOff() && !AreAdsRemoved() && !Showing() &&
-           Now() >= state.interstitialReadyAt;
+           Now() >= state->interstitialReadyAt;
 }
 
 void Ads::ShowInterstitial() {
@@ -95,15 +85,15 @@ void Ads::ShowInterstitial() {
         Log::Warning("Ads: no interstitial is ready; nothing shown");
         return;
     }
-    Open(Format::Interstitial, state.timing.interstitialSeconds);
+    Open(Format::Interstitial, state->timing.interstitialSeconds);
 }
 
 bool Ads::IsRewardedVideoReady() {
     if (!IsInitialized() || Showing())
         return false;
     if (AdsOff())
-        return !state.rewardOwed;
-    return Now() >= state.rewardedReadyAt;
+        return !state->rewardOwed;
+    return Now() >= state->rewardedReadyAt;
 }
 
 void Ads::ShowRewardedVideo() {
@@ -112,11 +102,11 @@ void Ads::ShowRewardedVideo() {
         return;
     }
     if (AdsOff()) {
-        state.rewardOwed = true;
+        state->rewardOwed = true;
         AdsView::Install();
         return;
     }
-    Open(Format::Rewarded, state.timing.rewardedSeconds);
+    Open(Format::Rewarded, state->timing.rewardedSeconds);
 }
 
 std::optional<Ads::Format> Ads::Showing() {
@@ -139,11 +129,11 @@ bool Ads::BackKey() {
 
 void Ads::SetHouseAds(std::shared_ptr<const IHouseAds> ads) {
     if (Running("SetHouseAds"))
-        state.houseAds = std::move(ads);
+        state->houseAds = std::move(ads);
 }
 
 const IHouseAds* Ads::HouseAds() {
-    return Engine::Exists() ? state.houseAds.get() : nullptr;
+    return Engine::Exists() ? state->houseAds.get() : nullptr;
 }
 
 bool Ads::AreAdsRemoved() {
@@ -161,35 +151,35 @@ bool Ads::AdsOff() {
 }
 
 const Ads::Timing& Ads::timing() {
-    return state.timing;
+    return state->timing;
 }
 
 void Ads::SetTiming(const Timing& timing) {
     if (Running("SetTiming"))
-        state.timing = timing;
+        state->timing = timing;
 }
 
 void Ads::Closed(Format format, bool watched) {
     if (format == Format::Interstitial) {
-        state.interstitialReadyAt = Now() + state.timing.loadSeconds;
-        InterstitialCompleted.Invoke(AdNetwork::House, PLACEMENT);
+        state->interstitialReadyAt = Now() + state->timing.loadSeconds;
+        InterstitialCompleted->Invoke(AdNetwork::House, PLACEMENT);
         return;
     }
-    state.rewardedReadyAt = Now() + state.timing.loadSeconds;
+    state->rewardedReadyAt = Now() + state->timing.loadSeconds;
     if (watched)
-        RewardedCompleted.Invoke(AdNetwork::House, PLACEMENT);
+        RewardedCompleted->Invoke(AdNetwork::House, PLACEMENT);
 }
 
 void Ads::PayOwedReward() {
-    if (!state.rewardOwed)
+    if (!state->rewardOwed)
         return;
-    state.rewardOwed = false;
+    state->rewardOwed = false;
     Log::Info("Ads: ads are off; the reward is given without a video");
-    RewardedCompleted.Invoke(AdNetwork::House, PLACEMENT);
+    RewardedCompleted->Invoke(AdNetwork::House, PLACEMENT);
 }
 
 size_t Ads::BannerAd() {
-    return state.bannerAd;
+    return state->bannerAd;
 }
 
 }  // namespace engine

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "engine/Event.h"
+#include "engine/RunLocal.h"
 #include "engine/ads/AdNetwork.h"
 #include "engine/ads/IHouseAds.h"
 
@@ -49,8 +50,8 @@ public:
     static constexpr const char* PLACEMENT = "Default";
 
     // Raised with the network and placement of the ad.
-    static inline Event<AdNetwork, std::string> InterstitialCompleted;
-    static inline Event<AdNetwork, std::string> RewardedCompleted;
+    static inline RunLocal<Event<AdNetwork, std::string>> InterstitialCompleted;
+    static inline RunLocal<Event<AdNetwork, std::string>> RewardedCompleted;
 
     static bool IsInitialized();
     // Starts loading the first ads. Needs a running engine; without one it logs a warning.

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RunLocal.h"
 #include "engine/device/RecordingDeviceServices.h"
 
 namespace engine {
@@ -15,20 +16,9 @@ std::shared_ptr<IDeviceServices>& Installed() {
     return services;
 }
 
-std::optional<Toast> shown;
-// Whether the running engine forgets the toast when it shuts down, so that the next run does not
-// start with the last run's notice.
-bool resetRegistered = false;
-
-void RegisterReset() {
-    if (resetRegistered || !Engine::Exists())
-        return;
-    resetRegistered = true;
-    Engine::Current().AtShutdown([] {
-        shown.reset();
-        resetRegistered = false;
-    });
-}
+// Forgotten when the run that showed it ends, so that the next run does not start with the last
+// run's notice.
+RunLocal<std::optional<Toast>> shown;
 
 }  // namespace
 
@@ -48,16 +38,16 @@ void Device::ShowToast(std::string text, ToastLength length) {
         Services().ShowToast(Toast{std::move(text), length, 0});
         return;
     }
-    RegisterReset();
     Toast toast{std::move(text), length, Engine::Current().clock.realtime};
     Services().ShowToast(toast);
     shown = std::move(toast);
 }
 
 const Toast* Device::CurrentToast() {
-    if (!shown || !Engine::Exists() || !shown->VisibleAt(Engine::Current().clock.realtime))
+    const std::optional<Toast>& toast = shown;
+    if (!toast || !Engine::Exists() || !toast->VisibleAt(Engine::Current().clock.realtime))
         return nullptr;
-    return &*shown;
+    return &*toast;
 }
 
 std::vector<SystemLanguage> Device::GetPreferredLanguages() {

@@ -15,12 +15,12 @@ void GoogleMobileAdsMgr::Init() {
 }
 
 void GoogleMobileAdsMgr::OnEnable() {
-    Ads::RewardedCompleted.Add(
+    Ads::RewardedCompleted->Add(
         [this](engine::AdNetwork network, const std::string& placement) {
             HandleUserEarnedReward(network, placement);
         },
         this);
-    Ads::InterstitialCompleted.Add(
+    Ads::InterstitialCompleted->Add(
         [this](engine::AdNetwork network, const std::string& placement) {
             HandleInterstitialClosed(network, placement);
         },
@@ -28,8 +28,8 @@ void GoogleMobileAdsMgr::OnEnable() {
 }
 
 void GoogleMobileAdsMgr::OnDisable() {
-    Ads::RewardedCompleted.RemoveOwner(this);
-    Ads::InterstitialCompleted.RemoveOwner(this);
+    Ads::RewardedCompleted->RemoveOwner(this);
+    Ads::InterstitialCompleted->RemoveOwner(this);
 }
 
 void GoogleMobileAdsMgr::ShowBannerAD() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/Event.h"
+#include "engine/RunLocal.h"
 
 namespace Quillfen {
 
@@ -18,10 +19,7 @@ public:
     static void SetUseDarkMode(bool value);
 
 private:
-    static void TrackRun();
-
-    static inline bool useDarkMode = false;
-    static inline bool resetAtShutdown = false;
+    static inline engine::RunLocal<bool> useDarkMode = false;
 };
 
 }  // namespace Quillfen

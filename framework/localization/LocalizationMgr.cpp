@@ -16,19 +16,6 @@ namespace Quillfen::Localization {
 
 namespace {
 
-bool listenersReset = false;
-
-// The listeners of one run must not hear the next run's changes.
-void ResetListenersAtShutdown() {
-    if (listenersReset || !engine::Engine::Exists())
-        return;
-    listenersReset = true;
-    engine::Engine::Current().AtShutdown([] {
-        LocalizationMgr::OnLanguageChanged.Clear();
-        listenersReset = false;
-    });
-}
-
 // A cell with no text is the same as no cell: the text shows its key.
 std::optional<std::string> Cell(const nlohmann::json& row, const char* column) {
     auto it = row.find(column);
@@ -39,9 +26,7 @@ std::optional<std::string> Cell(const nlohmann::json& row, const char* column) {
 
 }  // namespace
 
-LocalizationMgr::LocalizationMgr() : validLanguages{Language::English, Language::Korean} {
-    ResetListenersAtShutdown();
-}
+LocalizationMgr::LocalizationMgr() : validLanguages{Language::English, Language::Korean} {}
 
 void LocalizationMgr::Init() {
     LoadTable();
@@ -136,7 +121,7 @@ void LocalizationMgr::ChangeLanguage(Language language) {
         return;
     currentLanguage = language;
     SetSavedLanguage(language);
-    OnLanguageChanged.Invoke(language);
+    OnLanguageChanged->Invoke(language);
 }
 
 }  // namespace Quillfen::Localization

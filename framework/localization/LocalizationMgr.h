@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "engine/Event.h"
+#include "engine/RunLocal.h"
 #include "engine/device/SystemLanguage.h"
 #include "framework/singletons/MonoSingleton.h"
 
@@ -26,7 +27,7 @@ public:
 
     // Raised after the current language changed, with the new language. Its listeners belong
     // to one run and are dropped when the engine shuts down.
-    static inline engine::Event<Language> OnLanguageChanged;
+    static inline engine::RunLocal<engine::Event<Language>> OnLanguageChanged;
 
     LocalizationMgr();
 

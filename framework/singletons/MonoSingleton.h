@@ -19,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/RunLocal.h"
 #include "framework/singletons/TypeName.h"
 
 namespace Quillfen {
@@ -32,9 +33,9 @@ public:
     // shutdown are not made again.
     static T* Instance() {
         std::lock_guard<std::recursive_mutex> lock(syncobj);
-        if (!instance)
+        if (!Kept())
             CreateInstance();
-        return instance.Get();
+        return Kept();
     }
 
     // An instance has been set up and initialised in this run.
@@ -53,15 +54,12 @@ public:
 protected:
     MonoSingleton() = default;
 
-    void OnApplicationQuit() override {
-        TrackRun();
-        appIsQuitting = true;
-    }
+    void OnApplicationQuit() override { appIsQuitting = true; }
 
     void OnDestroy() override {
         // Only the kept instance lets go of the type: an object that was never the instance
         // must not take the real one with it.
-        if (!imFirstSingleton || instance.Get() != Self())
+        if (!imFirstSingleton || Kept() != Self())
             return;
         instance = nullptr;
         if (!appIsQuitting && !Persistent)
@@ -69,7 +67,7 @@ protected:
     }
 
     void Awake() override {
-        if (instantiated || (instance && instance.Get() != Self())) {
+        if (instantiated || (Kept() != nullptr && Kept() != Self())) {
             imFirstSingleton = false;
             WarnDuplicates();
             engine::GameObject::Destroy(gameObject());
@@ -87,7 +85,6 @@ private:
     static void CreateInstance() {
         if (instantiated)
             return;
-        TrackRun();
         std::vector<T*> found = engine::Engine::Current().FindObjectsOfType<T>();
         // A copy already on its way out would leave the type with no instance at the end of
         // the frame.
@@ -109,7 +106,7 @@ private:
                 return;
             instance = created;
         }
-        instance->Init();
+        Kept()->Init();
         instantiated = true;
     }
 
@@ -119,26 +116,13 @@ private:
                              "\". Keeping the first one. Destroying the others.");
     }
 
-    // Registers once per run the reset of the per-type state at the engine's shutdown.
-    static void TrackRun() {
-        if (resetAtShutdown || !engine::Engine::Exists())
-            return;
-        resetAtShutdown = true;
-        engine::Engine::Current().AtShutdown([] {
-            instance = nullptr;
-            instantiated = false;
-            appIsQuitting = false;
-            resetAtShutdown = false;
-        });
-    }
-
+    static T* Kept() { return instance.Get().Get(); }
     T* Self() { return static_cast<T*>(this); }
 
-    static inline engine::Weak<T> instance;
+    static inline engine::RunLocal<engine::Weak<T>> instance;
     static inline std::recursive_mutex syncobj;
-    static inline bool instantiated = false;
-    static inline bool appIsQuitting = false;
-    static inline bool resetAtShutdown = false;
+    static inline engine::RunLocal<bool> instantiated = false;
+    static inline engine::RunLocal<bool> appIsQuitting = false;
 
     bool imFirstSingleton = true;
 };

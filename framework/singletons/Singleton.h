@@ -21,7 +21,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/Engine.h"
+#include "engine/RunLocal.h"
 #include "framework/singletons/TypeName.h"
 
 template <typename T>
@@ -32,9 +32,9 @@ public:
 
     static T& Instance() {
         std::lock_guard<std::recursive_mutex> lock(syncobj);
-        if (!instance)
+        if (!instance.Get())
             CreateInstance();
-        return *instance;
+        return *instance.Get();
     }
 
 protected:
@@ -76,7 +76,7 @@ private:
 
     static void CreateInstance() {
         std::lock_guard<std::recursive_mutex> lock(syncobj);
-        if (instance)
+        if (instance.Get())
             return;
         if constexpr (HAS_PUBLIC_CTOR) {
             throw std::logic_error(
@@ -84,13 +84,10 @@ private:
                 " has at least one accesible ctor making it impossible to enforce singleton "
                 "behaviour");
         } else {
-            instance.reset(new T());
-            if (engine::Engine::Exists()) {
-                engine::Engine::Current().AtShutdown([] { instance.reset(); });
-            }
+            instance = std::unique_ptr<T>(new T());
         }
     }
 
-    static inline std::unique_ptr<T> instance;
+    static inline engine::RunLocal<std::unique_ptr<T>> instance;
     static inline std::recursive_mutex syncobj;
 };

@@ -45,7 +45,6 @@ void GameStart::Start(engine::Engine& engine, const Options& options) {
     engine.RegisterScene(SceneNames::PLAY, PlayScene::Build);
     engine::EngineDemo::Register(engine);
     Nonogram::DeveloperSettings::devKeys = options.devKeys;
-    engine.AtShutdown([] { Nonogram::DeveloperSettings::devKeys = false; });
     engine.LoadScene(options.scene);
 }
 

@@ -20,11 +20,11 @@ void FloorCaption::SetFloor(int number) {
 
 void FloorCaption::OnEnable() {
     Show();
-    Localization::LocalizationMgr::OnLanguageChanged.Add([this](auto) { Show(); }, this);
+    Localization::LocalizationMgr::OnLanguageChanged->Add([this](auto) { Show(); }, this);
 }
 
 void FloorCaption::OnDisable() {
-    Localization::LocalizationMgr::OnLanguageChanged.RemoveOwner(this);
+    Localization::LocalizationMgr::OnLanguageChanged->RemoveOwner(this);
 }
 
 void FloorCaption::Show() {

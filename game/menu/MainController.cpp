@@ -24,20 +24,6 @@ void PlayButtonSound() {
 
 }  // namespace
 
-void MainController::Awake() {
-    ResetAtShutdown();
-}
-
-void MainController::ResetAtShutdown() {
-    if (resetAtShutdown || !engine::Engine::Exists())
-        return;
-    resetAtShutdown = true;
-    engine::Engine::Current().AtShutdown([] {
-        ENTER_SCREEN_NAME = "Title";
-        resetAtShutdown = false;
-    });
-}
-
 void MainController::Start() {
     screenEnteredSubscription = screenController->screenEnterAction.Add(
         [this](const std::string& name) { OnScreenEntered(name); });

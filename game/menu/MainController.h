@@ -12,6 +12,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
+#include "engine/RunLocal.h"
 #include "framework/popups/PopupStateMachine.h"
 #include "framework/screens/GameScreenTransition.h"
 #include "framework/screens/ScreenController.h"
@@ -21,7 +22,7 @@ namespace Quillfen::Palomir {
 class MainController : public engine::Behaviour {
 public:
     // Read on every start of the controller; it goes back to "Title" when the run ends.
-    static inline std::string ENTER_SCREEN_NAME = "Title";
+    static inline engine::RunLocal<std::string> ENTER_SCREEN_NAME{"Title"};
 
     ScreenController* screenController = nullptr;
     GameScreens::GameScreenTransition* gameScreenTransition = nullptr;
@@ -54,7 +55,6 @@ public:
     void OnHelpButtonClick();
 
 protected:
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -64,10 +64,8 @@ private:
     void SlideBack(const std::string& target);
     void OpenNormalFloor(int floor);
     void OpenBigFloor(int floor);
-    static void ResetAtShutdown();
 
     engine::Event<const std::string&>::Id screenEnteredSubscription = 0;
-    static inline bool resetAtShutdown = false;
 };
 
 }  // namespace Quillfen::Palomir

@@ -11,11 +11,11 @@ void LocalizedTexts::Add(engine::Text* label, std::string key) {
 
 void LocalizedTexts::OnEnable() {
     Show();
-    Localization::LocalizationMgr::OnLanguageChanged.Add([this](auto) { Show(); }, this);
+    Localization::LocalizationMgr::OnLanguageChanged->Add([this](auto) { Show(); }, this);
 }
 
 void LocalizedTexts::OnDisable() {
-    Localization::LocalizationMgr::OnLanguageChanged.RemoveOwner(this);
+    Localization::LocalizationMgr::OnLanguageChanged->RemoveOwner(this);
 }
 
 void LocalizedTexts::Show() {

@@ -47,12 +47,12 @@ void OptionPopup::SetUp() {
 void OptionPopup::OnEnable() {
     CallbackPopup::OnEnable();
     // The keys 1 and 2 change the language while the popup is open too.
-    Localization::LocalizationMgr::OnLanguageChanged.Add([this](auto) { ShowLanguage(); }, this);
+    Localization::LocalizationMgr::OnLanguageChanged->Add([this](auto) { ShowLanguage(); }, this);
 }
 
 void OptionPopup::OnDisable() {
     CallbackPopup::OnDisable();
-    Localization::LocalizationMgr::OnLanguageChanged.RemoveOwner(this);
+    Localization::LocalizationMgr::OnLanguageChanged->RemoveOwner(this);
 }
 
 void OptionPopup::ShowLanguage() {

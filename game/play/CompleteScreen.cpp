@@ -89,12 +89,12 @@ void CompleteScreen::Enter(const StateMachine::StateArgs& args) {
 
 void CompleteScreen::OnEnable() {
     GameScreen::OnEnable();
-    Localization::LocalizationMgr::OnLanguageChanged.Add([this](auto) { ShowName(); }, this);
+    Localization::LocalizationMgr::OnLanguageChanged->Add([this](auto) { ShowName(); }, this);
 }
 
 void CompleteScreen::OnDisable() {
     GameScreen::OnDisable();
-    Localization::LocalizationMgr::OnLanguageChanged.RemoveOwner(this);
+    Localization::LocalizationMgr::OnLanguageChanged->RemoveOwner(this);
 }
 
 void CompleteScreen::ShowName() {

@@ -18,13 +18,13 @@ void FailPopup::Enter(const StateMachine::StateArgs& args) {
 
 void FailPopup::OnEnable() {
     CallbackPopup::OnEnable();
-    Localization::LocalizationMgr::OnLanguageChanged.Add([this](auto) { ShowLifeButtonText(); },
-                                                         this);
+    Localization::LocalizationMgr::OnLanguageChanged->Add([this](auto) { ShowLifeButtonText(); },
+                                                          this);
 }
 
 void FailPopup::OnDisable() {
     CallbackPopup::OnDisable();
-    Localization::LocalizationMgr::OnLanguageChanged.RemoveOwner(this);
+    Localization::LocalizationMgr::OnLanguageChanged->RemoveOwner(this);
 }
 
 void FailPopup::ShowLifeButtonText() {

@@ -77,12 +77,12 @@ void HowToPopup::Enter(const StateMachine::StateArgs& args) {
 
 void HowToPopup::OnEnable() {
     CallbackPopup::OnEnable();
-    Localization::LocalizationMgr::OnLanguageChanged.Add([this](auto) { ShowTexts(); }, this);
+    Localization::LocalizationMgr::OnLanguageChanged->Add([this](auto) { ShowTexts(); }, this);
 }
 
 void HowToPopup::OnDisable() {
     CallbackPopup::OnDisable();
-    Localization::LocalizationMgr::OnLanguageChanged.RemoveOwner(this);
+    Localization::LocalizationMgr::OnLanguageChanged->RemoveOwner(this);
     if (!holdingSettings)
         return;
     holdingSettings = false;

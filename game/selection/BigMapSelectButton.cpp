@@ -23,11 +23,11 @@ void BigMapSelectButton::SetUp(Nonogram::BigStageInfo& info, ClickAction action)
 }
 
 void BigMapSelectButton::OnEnable() {
-    Localization::LocalizationMgr::OnLanguageChanged.Add([this](auto) { ShowName(); }, this);
+    Localization::LocalizationMgr::OnLanguageChanged->Add([this](auto) { ShowName(); }, this);
 }
 
 void BigMapSelectButton::OnDisable() {
-    Localization::LocalizationMgr::OnLanguageChanged.RemoveOwner(this);
+    Localization::LocalizationMgr::OnLanguageChanged->RemoveOwner(this);
 }
 
 void BigMapSelectButton::ShowName() {

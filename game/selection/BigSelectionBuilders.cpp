@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PagedScrollView.h"
 #include "engine/ui/RectMask2D.h"
@@ -23,6 +22,7 @@
 #include "game/selection/BigStageButton.h"
 #include "game/selection/BigStagePage.h"
 #include "game/selection/BigStagePageController.h"
+#include "game/selection/NormalSelectionBuilders.h"
 #include "game/selection/PageFillIconController.h"
 #include "game/ui/Kit.h"
 #include "game/ui/KitSprites.h"
@@ -53,7 +53,6 @@ constexpr float BELOW_FRAME = FRAME_TOP + FRAME_SIDE + 32;
 constexpr float TILE_CORNER = 5;
 // The solution picture is black, so the frame under it stays light in either look.
 constexpr ThemeColor PAPER{Theme::PANEL_INSET.light, Theme::INK_SOFT.dark};
-constexpr float DOT_SIDE = 18;
 
 constexpr Vector2 POPUP_SIZE{520, 820};
 constexpr Vector2 ENTRY_SIZE{448, 120};
@@ -183,31 +182,6 @@ int LongestFloor() {
          NonogramMgr::Instance()->bigNonogramController->bigStageFloors)
         longest = std::max(longest, floor.bigStageInfos.size());
     return static_cast<int>(longest);
-}
-
-PageFillIconController* BuildPageIndicator(GameObject* parent) {
-    GameObject* object =
-        Kit::Rect(parent, "PageFillIcon", UiRect::Bottom(0, BOTTOM_RESERVE - 44, {400, 28}));
-    auto* row = object->AddComponent<engine::HorizontalLayoutGroup>();
-    row->spacing = 14;
-    row->childForceExpandWidth = false;
-    row->childForceExpandHeight = false;
-    row->childAlignment = engine::TextAlignment::MiddleCenter;
-    auto* indicator = object->AddComponent<PageFillIconController>();
-    for (int i = 0; i < LongestFloor(); ++i) {
-        GameObject* dot =
-            Kit::Rect(object, "Dot" + std::to_string(i), UiRect::Center({}, {DOT_SIDE, DOT_SIDE}));
-        auto* image = dot->AddComponent<engine::Image>();
-        image->raycastTarget = false;
-        BackgroundInk::Follow(*image, Theme::PRIMARY);
-        auto* swap = dot->AddComponent<ImageSwap>();
-        swap->image = image;
-        swap->activatedSprite = KitSprites::RoundButton(Face::Normal);
-        swap->deadtivatedSprite = KitSprites::RoundButton(Face::Disabled);
-        swap->SetdeadtivateSprite();
-        indicator->imageSwaps.push_back(swap);
-    }
-    return indicator;
 }
 
 BigMapSelectButton* BuildEntry(GameObject* parent) {
@@ -351,7 +325,9 @@ BigStageSelectScreen* BuildBigStageSelectScreen(GameObject* parent,
 
     controller->bigStagePageTemplate = BuildPage;
     controller->buttonParent = content;
-    controller->pageFillIconController = BuildPageIndicator(root);
+    // The normal floors' dots on their track, which reads over every background picture.
+    controller->pageFillIconController = BuildPageIndicator(
+        root, UiRect::Bottom(0, BOTTOM_RESERVE - 44, {400, PAGE_DOT_SIZE}), LongestFloor());
     controller->pageScroller = scroller;
     controller->inactivebuttonParent = inactive;
     controller->popupStateMachine = popupStateMachine;

@@ -22,7 +22,7 @@ namespace Quillfen::Palomir {
 // each "BigStagePage" with "NameBox/MapName", "SizeChip/MapSize", "MapFrame/Board" (the pictures
 // "Map" and "Illustration", and "Tiles" with one "Tile" per tile, its mark in "Mark") and
 // "OriginToggle" (the switch "Switch"); below the pages "PrevButton", "NextButton",
-// "MapsButton" and the indicator "PageFillIcon" with "Dot0", "Dot1"...
+// "MapsButton" and the indicator "PageIndicator" with "Dot0", "Dot1"...
 BigStageSelectScreen* BuildBigStageSelectScreen(engine::GameObject* parent,
                                                 Popups::PopupStateMachine* popupStateMachine);
 // "BigMapSelect": "Panel/List/Content" holds one "BigMapSelectButton" per masterpiece (its

@@ -27,11 +27,11 @@ constexpr float NAME_BOX_MARGIN = 32;
 }  // namespace
 
 void BigStagePage::OnEnable() {
-    Localization::LocalizationMgr::OnLanguageChanged.Add([this](auto) { ShowName(); }, this);
+    Localization::LocalizationMgr::OnLanguageChanged->Add([this](auto) { ShowName(); }, this);
 }
 
 void BigStagePage::OnDisable() {
-    Localization::LocalizationMgr::OnLanguageChanged.RemoveOwner(this);
+    Localization::LocalizationMgr::OnLanguageChanged->RemoveOwner(this);
 }
 
 void BigStagePage::ShowName() {

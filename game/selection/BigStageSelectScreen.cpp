@@ -1,6 +1,5 @@
 #include "game/selection/BigStageSelectScreen.h"
 
-#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "framework/display/PortraitFrame.h"
 #include "game/catalogue/NonogramMgr.h"
@@ -10,13 +9,12 @@ namespace Quillfen::Palomir {
 
 void BigStageSelectScreen::Enter(const StateMachine::StateArgs& args) {
     GameScreen::Enter(args);
-    if (!screenWidth) {
-        ResetAtShutdown();
+    if (!screenWidth.Get()) {
         // The pages are as wide as the portrait frame, which on a wide screen is narrower than
         // the screen.
         screenWidth = PortraitFrame::ScreenFrameWidth(transform());
     }
-    gridLayoutGroup->cellSize = {*screenWidth, gridLayoutGroup->cellSize.y};
+    gridLayoutGroup->cellSize = {*screenWidth.Get(), gridLayoutGroup->cellSize.y};
     BigStageFloor* floor = NonogramMgr::Instance()->ActiveBigStageFloor();
     if (floor == nullptr) {
         engine::Log::Warning("BigStageSelect entered with no masterpiece floor chosen");
@@ -25,16 +23,6 @@ void BigStageSelectScreen::Enter(const StateMachine::StateArgs& args) {
     if (floorCaption != nullptr)
         floorCaption->SetFloor(floor->index + 1);
     bigStagePageController->SetUp(*floor);
-}
-
-void BigStageSelectScreen::ResetAtShutdown() {
-    if (resetAtShutdown || !engine::Engine::Exists())
-        return;
-    resetAtShutdown = true;
-    engine::Engine::Current().AtShutdown([] {
-        screenWidth.reset();
-        resetAtShutdown = false;
-    });
 }
 
 }  // namespace Quillfen::Palomir

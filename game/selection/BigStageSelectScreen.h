@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "engine/RunLocal.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "framework/screens/GameScreen.h"
 #include "game/menu/FloorCaption.h"
@@ -22,13 +23,9 @@ public:
     // Heads the screen with the floor's name ("Floor 2"); on the screen's tree.
     FloorCaption* floorCaption = nullptr;
     // The screen's width in layout units, measured on the first entry of the run.
-    static inline std::optional<float> screenWidth;
+    static inline engine::RunLocal<std::optional<float>> screenWidth;
 
     void Enter(const StateMachine::StateArgs& args) override;
-
-private:
-    static void ResetAtShutdown();
-    static inline bool resetAtShutdown = false;
 };
 
 }  // namespace Quillfen::Palomir

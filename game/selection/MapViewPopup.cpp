@@ -21,12 +21,12 @@ void MapViewPopup::Enter(const StateMachine::StateArgs& args) {
 
 void MapViewPopup::OnEnable() {
     Popup::OnEnable();
-    Localization::LocalizationMgr::OnLanguageChanged.Add([this](auto) { ShowName(); }, this);
+    Localization::LocalizationMgr::OnLanguageChanged->Add([this](auto) { ShowName(); }, this);
 }
 
 void MapViewPopup::OnDisable() {
     Popup::OnDisable();
-    Localization::LocalizationMgr::OnLanguageChanged.RemoveOwner(this);
+    Localization::LocalizationMgr::OnLanguageChanged->RemoveOwner(this);
 }
 
 void MapViewPopup::ShowName() {

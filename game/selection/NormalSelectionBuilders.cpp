@@ -38,7 +38,6 @@ constexpr float PAGES_FROM_TOP = 156;
 constexpr float PAGES_HEIGHT = 4 * STAGE_BUTTON_SIZE.y + 3 * STAGE_BUTTON_GAP + 24;
 constexpr float TURN_FROM_TOP = PAGES_FROM_TOP + PAGES_HEIGHT + 16;
 constexpr float TURN_BUTTON = 72;
-constexpr float DOT_SIZE = 20;
 constexpr float DOT_GAP = 14;
 constexpr float DOT_TRACK_PADDING = 8;
 
@@ -130,7 +129,7 @@ PageFillIconController* BuildPageIndicator(GameObject* parent, const UiRect& pla
     auto* indicator = object->AddComponent<PageFillIconController>();
     for (int i = 0; i < dots; ++i) {
         GameObject* dot = Kit::Rect(object, "Dot" + std::to_string(i),
-                                    UiRect::Center({0, 0}, {DOT_SIZE, DOT_SIZE}));
+                                    UiRect::Center({0, 0}, {PAGE_DOT_SIZE, PAGE_DOT_SIZE}));
         auto* image = dot->AddComponent<engine::Image>();
         image->sprite = KitSprites::IconSprite(Icon::O);
         image->preserveAspect = true;
@@ -202,7 +201,8 @@ StageSelectScreen* BuildNormalStageSelectScreen(GameObject* parent) {
     controller->pageScroller = scroller;
 
     controller->pageFillIconController = BuildPageIndicator(
-        object, UiRect::Top(0, TURN_FROM_TOP + (TURN_BUTTON - DOT_SIZE) / 2, {300, DOT_SIZE}),
+        object,
+        UiRect::Top(0, TURN_FROM_TOP + (TURN_BUTTON - PAGE_DOT_SIZE) / 2, {300, PAGE_DOT_SIZE}),
         pages);
     Kit::IconButton(object, "PrevButton", Icon::ArrowLeft,
                     UiRect::Top(-200, TURN_FROM_TOP, {TURN_BUTTON, TURN_BUTTON}),

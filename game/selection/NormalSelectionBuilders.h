@@ -24,8 +24,9 @@ namespace Quillfen::Palomir {
 StageSelectScreen* BuildNormalStageSelectScreen(engine::GameObject* parent);
 // "MapView": "Panel" with the name "Title", the picture "Map", "CloseButton" and "ReplayButton".
 MapViewPopup* BuildMapViewPopup(engine::GameObject* parent);
-// "PageIndicator" at `place`: `dots` dots "Dot0", "Dot1"... in a centred row, all shown until
-// SetUp says how many pages there are.
+// "PageIndicator" at `place` (PAGE_DOT_SIZE high): `dots` dots "Dot0", "Dot1"... in a centred
+// row on a track, all shown until SetUp says how many pages there are.
+constexpr float PAGE_DOT_SIZE = 20;
 PageFillIconController* BuildPageIndicator(engine::GameObject* parent, const engine::UiRect& place,
                                            int dots);
 

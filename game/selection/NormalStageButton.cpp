@@ -39,7 +39,7 @@ void NormalStageButton::SetUp(const std::string& key, int stageNumber) {
 }
 
 void NormalStageButton::OnEnable() {
-    Localization::LocalizationMgr::OnLanguageChanged.Add(
+    Localization::LocalizationMgr::OnLanguageChanged->Add(
         [this](auto) {
             if (!uniqueKey.empty())
                 SetUp(uniqueKey, number);
@@ -48,7 +48,7 @@ void NormalStageButton::OnEnable() {
 }
 
 void NormalStageButton::OnDisable() {
-    Localization::LocalizationMgr::OnLanguageChanged.RemoveOwner(this);
+    Localization::LocalizationMgr::OnLanguageChanged->RemoveOwner(this);
 }
 
 void NormalStageButton::OnButtonClick() {

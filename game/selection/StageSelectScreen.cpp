@@ -1,6 +1,5 @@
 #include "game/selection/StageSelectScreen.h"
 
-#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "framework/display/PortraitFrame.h"
 #include "game/catalogue/NonogramMgr.h"
@@ -26,13 +25,12 @@ int FloorNumber(const FloorStageInfo& floor) {
 
 void StageSelectScreen::Enter(const StateMachine::StateArgs& args) {
     GameScreen::Enter(args);
-    if (!screenWidth) {
-        ResetAtShutdown();
+    if (!screenWidth.Get()) {
         // The pages are as wide as the portrait frame, which on a wide screen is narrower than
         // the screen.
         screenWidth = PortraitFrame::ScreenFrameWidth(transform());
     }
-    gridLayoutGroup->cellSize = {*screenWidth, gridLayoutGroup->cellSize.y};
+    gridLayoutGroup->cellSize = {*screenWidth.Get(), gridLayoutGroup->cellSize.y};
     const FloorStageInfo* floor = NonogramMgr::Instance()->ActiveFloorStageInfo();
     if (floor == nullptr) {
         engine::Log::Warning("NormalStageSelect entered with no floor chosen");
@@ -41,16 +39,6 @@ void StageSelectScreen::Enter(const StateMachine::StateArgs& args) {
     if (floorCaption != nullptr)
         floorCaption->SetFloor(FloorNumber(*floor));
     normalStageButtonController->SetUp(*floor);
-}
-
-void StageSelectScreen::ResetAtShutdown() {
-    if (resetAtShutdown || !engine::Engine::Exists())
-        return;
-    resetAtShutdown = true;
-    engine::Engine::Current().AtShutdown([] {
-        screenWidth.reset();
-        resetAtShutdown = false;
-    });
 }
 
 }  // namespace Quillfen::Palomir

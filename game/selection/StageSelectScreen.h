@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "engine/RunLocal.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "framework/screens/GameScreen.h"
 #include "game/menu/FloorCaption.h"
@@ -20,13 +21,9 @@ public:
     // Names the floor shown ("Floor 2"); may be null.
     FloorCaption* floorCaption = nullptr;
     // The screen's width in layout units, measured on the first entry of the run.
-    static inline std::optional<float> screenWidth;
+    static inline engine::RunLocal<std::optional<float>> screenWidth;
 
     void Enter(const StateMachine::StateArgs& args) override;
-
-private:
-    static void ResetAtShutdown();
-    static inline bool resetAtShutdown = false;
 };
 
 }  // namespace Quillfen::Palomir

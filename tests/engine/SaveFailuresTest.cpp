@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -120,6 +121,17 @@ TEST_F(SaveFailuresTest, TheNoticeGoesWithTheEngineThatSetItUp) {
     SaveFailures::Report("save.dat", WriteError(FOLDER / "save.dat", ENOSPC));
     EXPECT_TRUE(notices.empty());
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(SaveFailuresTest, TheNextRunHearsOfAFaultAfresh) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        Engine running;
+        SaveFailures::SetNotice([this](Fault fault) { notices.push_back(fault); });
+        SaveFailures::Report("save.dat", WriteError(FOLDER / "save.dat", ENOSPC));
+        EXPECT_EQ(log.Count(LogLevel::Warning), run + 1);
+        EXPECT_EQ(notices.size(), static_cast<size_t>(run + 1));
+    }
 }
 
 TEST(FileWriteError, TellsFullFromNotWritableFromOther) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/DataFolder.h"
+#include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "tests/support/TempFolder.h"
 
@@ -100,6 +101,20 @@ TEST_F(NonogramSettingTest, AnyNonZeroValueReadsAsTrueAndIsWrittenBackAsOne) {
     NonogramSetting::SaveSettings();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("AutoCross"), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("UseVibration"), 1);
+}
+
+TEST_F(NonogramSettingTest, TheNextRunStartsWithTheFlagsOfAFreshProgramUntilItLoads) {
+    {
+        engine::Engine run;
+        NonogramSetting::LoadSettings();
+        NonogramSetting::AutoCross = false;
+    }
+    engine::Engine next;
+    EXPECT_FALSE(NonogramSetting::LoadedSetting());
+    EXPECT_FALSE(NonogramSetting::LifeMode);
+    EXPECT_TRUE(NonogramSetting::AutoCross);
+    EXPECT_FALSE(NonogramSetting::MapColor);
+    EXPECT_FALSE(NonogramSetting::UseVibration);
 }
 
 TEST_F(NonogramSettingTest, ChangesInMemoryAreStoredOnlyBySaveSettings) {

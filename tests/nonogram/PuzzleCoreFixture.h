@@ -127,13 +127,6 @@ struct Settings {
 
 class PuzzleCore : public testing::Test {
 protected:
-    PuzzleCore()
-        : savedLifeMode(NonogramSetting::LifeMode), savedAutoCross(NonogramSetting::AutoCross) {}
-    ~PuzzleCore() override {
-        NonogramSetting::LifeMode = savedLifeMode;
-        NonogramSetting::AutoCross = savedAutoCross;
-    }
-
     // Builds the tree for `picture` and sets it up in the game controller's order: renderer, clue
     // views, cell grid (restored from `board` when given), lives, hints, undo; then links the
     // stand-in listener.
@@ -322,9 +315,6 @@ private:
         };
         return view;
     }
-
-    bool savedLifeMode;
-    bool savedAutoCross;
 };
 
 }  // namespace nonogram_test

@@ -6,13 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/DataFolder.h"
 #include "engine/Files.h"
-#include "engine/Fonts.h"
 #include "engine/FrameRecorder.h"
-#include "engine/PlayerPrefs.h"
 #include "engine/Png.h"
-#include "engine/ScreenCapture.h"
 #include "engine/backend/sdl/OffscreenCapture.h"
 #include "engine/backend/sdl/SdlFonts.h"
 #include "engine/backend/sdl/SdlRenderer.h"
@@ -20,49 +16,39 @@
 namespace engine {
 
 namespace {
-void CheckSize(int width, int height) {
-    if (width < 1 || height < 1 || width > Texture::MAX_SIZE || height > Texture::MAX_SIZE) {
-        throw std::invalid_argument("HeadlessHost: screen size " + std::to_string(width) + " x " +
-                                    std::to_string(height) + " is outside 1.." +
+void CheckSize(Vector2Int size) {
+    if (size.x < 1 || size.y < 1 || size.x > Texture::MAX_SIZE || size.y > Texture::MAX_SIZE) {
+        throw std::invalid_argument("HeadlessHost: screen size " + std::to_string(size.x) + " x " +
+                                    std::to_string(size.y) + " is outside 1.." +
                                     std::to_string(Texture::MAX_SIZE));
     }
+}
+
+// Before anything is set up, so that bad options leave nothing behind.
+HeadlessHost::Options Checked(HeadlessHost::Options options) {
+    if (options.frameSeconds <= 0)
+        throw std::invalid_argument("HeadlessHost: a frame must last longer than 0 s");
+    CheckSize(options.display);
+    CheckSize(options.size);
+    return options;
 }
 }  // namespace
 
 HeadlessHost::HeadlessHost() : HeadlessHost(Options{}) {}
 
 HeadlessHost::HeadlessHost(Options options_)
-    : engineInstance(std::make_unique<Engine>()),
-      options(std::move(options_)),
-      sdlFonts(std::make_shared<SdlFonts>()) {
-    if (options.frameSeconds <= 0) {
-        throw std::invalid_argument("HeadlessHost: a frame must last longer than 0 s");
-    }
-    CheckSize(options.display.x, options.display.y);
+    : options(Checked(std::move(options_))), session(options.dataFolder, [this] {
+          return OffscreenCapture::Draw(engine(), size, session.fonts());
+      }) {
     MakeTarget(options.size);
-    if (sdlFonts->HasFaces())
-        Fonts::Install(sdlFonts);
-    if (!options.dataFolder.empty())
-        DataFolder::SetOverride(options.dataFolder);
-    PlayerPrefs::Load();
-    ScreenCapture::Install(
-        [this] { return OffscreenCapture::Draw(*engineInstance, size, sdlFonts); });
 }
 
 HeadlessHost::~HeadlessHost() {
-    ScreenCapture::Install(nullptr);
-    // The scenes go first: their quit and destroy hooks may still write preferences.
-    engineInstance.reset();
-    PlayerPrefs::Unload();
-    if (!options.dataFolder.empty())
-        DataFolder::SetOverride({});
     DropTarget();
-    if (Fonts::Installed() == sdlFonts.get())
-        Fonts::Install(nullptr);
 }
 
 void HeadlessHost::MakeTarget(Vector2Int newSize) {
-    CheckSize(newSize.x, newSize.y);
+    CheckSize(newSize);
     // The new target is made before the old one goes, so a failure leaves the host drawing.
     SDL_Surface* newSurface =
         SDL_CreateRGBSurfaceWithFormat(0, newSize.x, newSize.y, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -78,9 +64,9 @@ void HeadlessHost::MakeTarget(Vector2Int newSize) {
     surface = newSurface;
     softwareRenderer = newRenderer;
     size = newSize;
-    sdlRenderer = std::make_unique<SdlRenderer>(softwareRenderer, sdlFonts);
+    sdlRenderer = std::make_unique<SdlRenderer>(softwareRenderer, session.fonts());
     frameRecorder = std::make_unique<FrameRecorder>(*sdlRenderer);
-    engineInstance->screenSize = size;
+    engine().screenSize = size;
 }
 
 void HeadlessHost::DropTarget() {
@@ -96,8 +82,8 @@ void HeadlessHost::DropTarget() {
 
 void HeadlessHost::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        frameRecorder->Clear(engineInstance->clearColor);
-        engineInstance->Frame(options.frameSeconds, *frameRecorder);
+        frameRecorder->Clear(engine().clearColor);
+        engine().Frame(options.frameSeconds, *frameRecorder);
     }
 }
 

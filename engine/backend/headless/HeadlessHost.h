@@ -1,9 +1,8 @@
 // Runs the engine without a window, for tests and --headless: a virtual clock, off-screen
 // software rendering through the same renderer a window uses, injected input and screenshots.
 //
-// The host owns the engine (made first, so it is current while the host is built, and torn down
-// before the preferences are saved), the data folder override when one is given, and the
-// preference store's session: PlayerPrefs::Load() at start, Unload() at the end.
+// The host's HostSession owns the engine, the fonts, the data folder override when one is given,
+// the preference store's session and the screen capture, set up and taken down as in every host.
 //
 // Input coordinates are screenshot pixels: origin at the TOP left, y growing downwards. The host
 // turns them into the engine's lower-left origin as y' = screen height - y, so the pixel at row r
@@ -21,6 +20,7 @@
 #include "engine/IHost.h"
 #include "engine/Input.h"
 #include "engine/Texture.h"
+#include "engine/backend/HostSession.h"
 
 struct SDL_Surface;
 struct SDL_Renderer;
@@ -50,10 +50,10 @@ public:
     HeadlessHost(const HeadlessHost&) = delete;
     HeadlessHost& operator=(const HeadlessHost&) = delete;
 
-    Engine& engine() override { return *engineInstance; }
+    Engine& engine() override { return session.engine(); }
     SdlRenderer& renderer() { return *sdlRenderer; }
     const FrameRecorder& recorder() const { return *frameRecorder; }
-    SdlFonts& fonts() { return *sdlFonts; }
+    SdlFonts& fonts() { return *session.fonts(); }
 
     // Runs whole frames of frameSeconds each, drawing what changed as a window does.
     void Step(int frames = 1) override;
@@ -84,12 +84,11 @@ private:
     void MakeTarget(Vector2Int newSize);
     void DropTarget();
 
-    std::unique_ptr<Engine> engineInstance;
     Options options;
+    HostSession session;
     Vector2Int size;
     // The size to go back to, while full screen.
     std::optional<Vector2Int> windowed;
-    std::shared_ptr<SdlFonts> sdlFonts;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* softwareRenderer = nullptr;
     std::unique_ptr<SdlRenderer> sdlRenderer;

@@ -12,14 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/DataFolder.h"
 #include "engine/Files.h"
-#include "engine/Fonts.h"
 #include "engine/FrameRecorder.h"
 #include "engine/Log.h"
-#include "engine/PlayerPrefs.h"
 #include "engine/Png.h"
-#include "engine/ScreenCapture.h"
 #include "engine/Texture.h"
 #include "engine/backend/sdl/OffscreenCapture.h"
 #include "engine/backend/sdl/SdlFonts.h"
@@ -117,12 +113,16 @@ std::runtime_error SdlFailure(const std::string& what) {
     return std::runtime_error("SdlHost: " + what + ": " + SDL_GetError());
 }
 
-}  // namespace
-
-SdlHost::SdlHost(Options options_)
-    : engineInstance(std::make_unique<Engine>()), options(std::move(options_)) {
+// Before anything is set up, so that a bad size leaves nothing behind.
+SdlHost::Options Checked(SdlHost::Options options) {
     if (options.size != Vector2Int{0, 0})
         CheckSize(options.size);
+    return options;
+}
+
+}  // namespace
+
+SdlHost::Video::Video() {
     // Defaults only: an environment variable of the same name still wins.
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
@@ -131,27 +131,40 @@ SdlHost::SdlHost(Options options_)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     ChooseDisplayDrivers();
-    {
-        NoComposeTable noComposeTable;
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            throw NoDisplay();
-    }
-    // The fonts are looked up while the window opens and the first frame is drawn, but not
-    // before the video has started: SDL switches the C locale while it opens the input method,
-    // and fontconfig reads the locale as it parses its configuration.
-    fonts = std::make_shared<SdlFonts>();
-    // The preference store holds where the window was.
-    if (!options.dataFolder.empty())
-        DataFolder::SetOverride(options.dataFolder);
-    PlayerPrefs::Load();
-    auto giveUp = [this](const std::runtime_error& error) {
-        PlayerPrefs::Unload();
-        if (!options.dataFolder.empty())
-            DataFolder::SetOverride({});
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return error;
-    };
+    NoComposeTable noComposeTable;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw NoDisplay();
+}
 
+SdlHost::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// The fonts are looked up while the window opens and the first frame is drawn, but not before the
+// video has started: SDL switches the C locale while it opens the input method, and fontconfig
+// reads the locale as it parses its configuration. The session's preference store holds where
+// the window was.
+SdlHost::SdlHost(Options options_)
+    : options(Checked(std::move(options_))), session(options.dataFolder, [this] {
+          return OffscreenCapture::Draw(engine(), engine().screenSize, session.fonts());
+      }) {
+    OpenWindow();
+    MakeRenderer();
+    SDL_ShowWindow(window);
+    UpdateScreenSize();
+}
+
+SdlHost::~SdlHost() {
+    WindowPlacement::Save({windowedFrame.x - placementOffset.x, windowedFrame.y - placementOffset.y,
+                           windowedFrame.width, windowedFrame.height},
+                          IsFullscreen());
+    recorder.reset();
+    renderer.reset();
+    SDL_DestroyRenderer(sdlRenderer);
+    SDL_DestroyWindow(window);
+}
+
+void SdlHost::OpenWindow() {
     Vector2Int size = options.size;
     Vector2Int position{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
     bool fullscreen = false;
@@ -168,7 +181,7 @@ SdlHost::SdlHost(Options options_)
     window = SDL_CreateWindow(options.title.c_str(), position.x, position.y, size.x, size.y,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window == nullptr)
-        throw giveUp(SdlFailure("cannot open a window"));
+        throw SdlFailure("cannot open a window");
     SDL_SetWindowMinimumSize(window, MIN_SIZE.x, MIN_SIZE.y);
     if (options.icon)
         SetIcon(*options.icon);
@@ -176,13 +189,16 @@ SdlHost::SdlHost(Options options_)
     NoteWindowedFrame();
     if (fullscreen)
         ToggleFullscreen();
+}
+
+void SdlHost::MakeRenderer() {
     sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (sdlRenderer == nullptr)
         sdlRenderer = SDL_CreateRenderer(window, -1, 0);
     if (sdlRenderer == nullptr) {
         const auto error = SdlFailure("cannot make a renderer");
         SDL_DestroyWindow(window);
-        throw giveUp(error);
+        throw error;
     }
     SDL_RendererInfo info;
     // Only the software renderer draws into a surface that keeps the last frame, which
@@ -201,37 +217,10 @@ SdlHost::SdlHost(Options options_)
     }
     // The game keeps the screen awake while it runs, as a phone game does.
     SDL_DisableScreenSaver();
-
-    renderer = std::make_unique<SdlRenderer>(sdlRenderer, fonts);
+    renderer = std::make_unique<SdlRenderer>(sdlRenderer, session.fonts());
     recorder =
         std::make_unique<FrameRecorder>(*renderer, keepsPixels ? FrameRecorder::TargetPixels::Kept
                                                                : FrameRecorder::TargetPixels::Lost);
-    // Installed before its faces are known: without any, it measures as the engine would.
-    Fonts::Install(fonts);
-    SDL_ShowWindow(window);
-    UpdateScreenSize();
-    ScreenCapture::Install([this] {
-        return OffscreenCapture::Draw(*engineInstance, engineInstance->screenSize, fonts);
-    });
-}
-
-SdlHost::~SdlHost() {
-    ScreenCapture::Install(nullptr);
-    // The scenes go first: their quit and destroy hooks may still write preferences.
-    engineInstance.reset();
-    WindowPlacement::Save({windowedFrame.x - placementOffset.x, windowedFrame.y - placementOffset.y,
-                           windowedFrame.width, windowedFrame.height},
-                          IsFullscreen());
-    PlayerPrefs::Unload();
-    if (!options.dataFolder.empty())
-        DataFolder::SetOverride({});
-    if (Fonts::Installed() == fonts.get())
-        Fonts::Install(nullptr);
-    recorder.reset();
-    renderer.reset();
-    SDL_DestroyRenderer(sdlRenderer);
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void SdlHost::SetIcon(const Texture& icon) {
@@ -258,8 +247,7 @@ void SdlHost::UpdateScreenSize() {
         return;
     // The window manager may give more than the window's maximum; the game lays out and draws
     // for at most the largest screen it can read back.
-    engineInstance->screenSize = {std::min(width, Texture::MAX_SIZE),
-                                  std::min(height, Texture::MAX_SIZE)};
+    engine().screenSize = {std::min(width, Texture::MAX_SIZE), std::min(height, Texture::MAX_SIZE)};
 }
 
 void SdlHost::NoteWindowedFrame() {
@@ -304,7 +292,7 @@ void SdlHost::SetPaused(bool value) {
     if (paused == value)
         return;
     paused = value;
-    engineInstance->Pause(value);
+    engine().Pause(value);
 }
 
 void SdlHost::HandleWindowEvent(const SDL_WindowEvent& event) {
@@ -344,7 +332,7 @@ void SdlHost::HandleWindowEvent(const SDL_WindowEvent& event) {
             recorder->Invalidate();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            input.CancelAll(engineInstance->input);
+            input.CancelAll(engine().input);
             break;
         default:
             break;
@@ -354,7 +342,7 @@ void SdlHost::HandleWindowEvent(const SDL_WindowEvent& event) {
 void SdlHost::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-            engineInstance->RequestQuit();
+            engine().RequestQuit();
             return;
         case SDL_WINDOWEVENT:
             HandleWindowEvent(event.window);
@@ -375,7 +363,7 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
             // The desktop's quit key, the same as closing the window.
             if (event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL) != 0) {
                 if (event.type == SDL_KEYDOWN)
-                    engineInstance->RequestQuit();
+                    engine().RequestQuit();
                 return;
             }
             break;
@@ -384,8 +372,7 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
     }
     int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-    input.Handle(event, engineInstance->input, {windowWidth, windowHeight},
-                 engineInstance->screenSize);
+    input.Handle(event, engine().input, {windowWidth, windowHeight}, engine().screenSize);
 }
 
 namespace {
@@ -421,7 +408,7 @@ bool SdlHost::WaitForFrameDue(double limit) {
     };
     // SDL's own clock counts whole milliseconds, so its time-outs may end a little early.
     constexpr double SLACK = 0.001;
-    const double due = engineInstance->NextFrameDue();
+    const double due = engine().NextFrameDue();
     const double left = due - sinceLastFrame();
     if (left <= SLACK)
         return true;
@@ -449,11 +436,11 @@ void SdlHost::Step(int frames) {
             // the frame that ends the sleep is an ordinary one.
             slept = false;
             const double idle = std::max(0.0, seconds - framePeriod);
-            engineInstance->clock.Skip(idle);
+            engine().clock.Skip(idle);
             seconds -= idle;
         }
-        recorder->Clear(engineInstance->clearColor);
-        engineInstance->Frame(seconds, *recorder);
+        recorder->Clear(engine().clearColor);
+        engine().Frame(seconds, *recorder);
         // A renderer that does not wait for the display (or a display that does not make it
         // wait, such as a virtual one) would otherwise spin through frames nobody can see.
         const double spent =
@@ -464,8 +451,8 @@ void SdlHost::Step(int frames) {
 }
 
 std::shared_ptr<Texture> SdlHost::Screenshot() const {
-    renderer->Clear(engineInstance->clearColor);
-    engineInstance->Draw(*renderer);
+    renderer->Clear(session.engine().clearColor);
+    session.engine().Draw(*renderer);
     auto pixels = renderer->ReadPixels();
     renderer->Present();
     // What it showed may differ from the last frame (a scene load came after its drawing).
@@ -481,7 +468,7 @@ void SdlHost::Resize(int width, int height) {
     CheckSize({width, height});
     int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
-    const Vector2Int drawable = engineInstance->screenSize;
+    const Vector2Int drawable = engine().screenSize;
     // Window coordinates per drawable pixel: 1, except on a high-density display.
     const double sx = drawable.x > 0 && windowWidth > 0 ? double(windowWidth) / drawable.x : 1;
     const double sy = drawable.y > 0 && windowHeight > 0 ? double(windowHeight) / drawable.y : 1;

@@ -29,8 +29,9 @@
 // full screen if it was (WindowPlacement, checked against the displays there are now); with one
 // it opens at that size, centred and windowed. The placement is stored when the host goes.
 //
-// Like HeadlessHost, the host owns the engine (made first and torn down first), the data folder
-// override when one is given and the preference store's session.
+// Like every host, it holds a HostSession: the engine, the fonts, the data folder override when
+// one is given, the preference store's session and the screen capture. SDL's video starts
+// before the session and stops after it.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +42,7 @@
 
 #include "engine/Engine.h"
 #include "engine/IHost.h"
+#include "engine/backend/HostSession.h"
 #include "engine/backend/sdl/SdlInput.h"
 
 struct SDL_Window;
@@ -80,7 +82,7 @@ public:
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
 
-    Engine& engine() override { return *engineInstance; }
+    Engine& engine() override { return session.engine(); }
 
     // Handles the window's events, then runs and shows one frame per call, each as long as the
     // real time since the previous one.
@@ -103,7 +105,7 @@ public:
 
     // Asks for a new size in drawable pixels; Size() then tells what the window got.
     void Resize(int width, int height) override;
-    Vector2Int Size() const override { return engineInstance->screenSize; }
+    Vector2Int Size() const override { return session.engine().screenSize; }
 
     // A message box for a run that cannot go on, with no window of its own; where there is no
     // display it shows nothing.
@@ -120,6 +122,16 @@ protected:
     bool HostKey(KeyCode key, bool down) override;
 
 private:
+    // SDL's video subsystem, with the hints it starts with, for the length of the host.
+    struct Video {
+        Video();
+        ~Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+    };
+
+    void OpenWindow();
+    void MakeRenderer();
     void HandleEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void SetPaused(bool paused);
@@ -128,9 +140,9 @@ private:
     // Remembers the window's placement while it is an ordinary window, for Save at the end.
     void NoteWindowedFrame();
 
-    std::unique_ptr<Engine> engineInstance;
     Options options;
-    std::shared_ptr<SdlFonts> fonts;
+    Video video;
+    HostSession session;
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> renderer;

@@ -7,14 +7,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/DataFolder.h"
 #include "engine/Files.h"
-#include "engine/Fonts.h"
 #include "engine/FrameRecorder.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Png.h"
 #include "engine/SaveFlush.h"
-#include "engine/ScreenCapture.h"
 #include "engine/Texture.h"
 #include "engine/backend/sdl/OffscreenCapture.h"
 #include "engine/backend/sdl/SdlFonts.h"
@@ -51,32 +48,17 @@ void WebHost::DriveFromStart() {
 }
 
 WebHost::WebHost(Options options_)
-    : engineInstance(std::make_unique<Engine>()),
-      options(std::move(options_)),
-      fonts(std::make_shared<SdlFonts>()) {
-    // The set-up every host shares, in its order: the drawing target, the fonts, the data
-    // folder and the preference store, the screen capture.
+    : options(std::move(options_)), session(options.dataFolder, [this] {
+          return OffscreenCapture::Draw(engine(), size, session.fonts());
+      }) {
     MakeTarget(options.size);
-    Fonts::Install(fonts);
-    if (!options.dataFolder.empty())
-        DataFolder::SetOverride(options.dataFolder);
-    PlayerPrefs::Load();
-    ScreenCapture::Install([this] { return OffscreenCapture::Draw(*engineInstance, size, fonts); });
     driven = drivenFromStart;
     current = this;
 }
 
 WebHost::~WebHost() {
     current = nullptr;
-    ScreenCapture::Install(nullptr);
-    // The scenes go first: their quit and destroy hooks may still write preferences.
-    engineInstance.reset();
-    PlayerPrefs::Unload();
-    if (!options.dataFolder.empty())
-        DataFolder::SetOverride({});
     DropTarget();
-    if (Fonts::Installed() == fonts.get())
-        Fonts::Install(nullptr);
 }
 
 void WebHost::MakeTarget(Vector2Int newSize) {
@@ -96,10 +78,10 @@ void WebHost::MakeTarget(Vector2Int newSize) {
     surface = newSurface;
     softwareRenderer = newRenderer;
     size = newSize;
-    renderer = std::make_unique<SdlRenderer>(softwareRenderer, fonts);
+    renderer = std::make_unique<SdlRenderer>(softwareRenderer, session.fonts());
     presenter = std::make_unique<CanvasPresenter>(*renderer, surface);
     recorder = std::make_unique<FrameRecorder>(*presenter);
-    engineInstance->screenSize = size;
+    engine().screenSize = size;
 }
 
 void WebHost::DropTarget() {
@@ -115,8 +97,8 @@ void WebHost::DropTarget() {
 }
 
 void WebHost::RunFrame(double seconds) {
-    recorder->Clear(engineInstance->clearColor);
-    engineInstance->Frame(seconds, *recorder);
+    recorder->Clear(engine().clearColor);
+    engine().Frame(seconds, *recorder);
     // A page can be closed at any moment without the application quitting, so the preferences
     // are saved as soon as they change (nothing is written while they do not).
     PlayerPrefs::Save();
@@ -131,7 +113,7 @@ void WebHost::Step(int frames) {
             // Nothing was due while the loop idled, as if frames had run that changed nothing;
             // the frame that ends the wait is an ordinary one.
             const double idle = std::max(0.0, seconds - DRIVEN_FRAME_SECONDS);
-            engineInstance->clock.Skip(idle);
+            engine().clock.Skip(idle);
             seconds -= idle;
         }
         idled = false;
@@ -145,7 +127,7 @@ bool WebHost::FrameDue() {
         return false;
     if (lastFrame == 0)
         return true;
-    const double due = std::min(engineInstance->NextFrameDue(), IDLE_FRAME_LIMIT);
+    const double due = std::min(engine().NextFrameDue(), IDLE_FRAME_LIMIT);
     // Half a refresh early is on time: the page's loop comes once per refresh.
     if (Now() - lastFrame < due - 0.5 / 60) {
         idled = true;
@@ -169,11 +151,11 @@ void WebHost::Resize(int width, int height) {
 }
 
 void WebHost::Handle(const SDL_Event& event) {
-    input.Handle(event, engineInstance->input, size, size);
+    input.Handle(event, engine().input, size, size);
 }
 
 void WebHost::CancelInput() {
-    input.CancelAll(engineInstance->input);
+    input.CancelAll(engine().input);
 }
 
 void WebHost::SetHidden(bool value) {
@@ -183,7 +165,7 @@ void WebHost::SetHidden(bool value) {
     if (hidden)
         CancelInput();
     // Pausing saves; the flush then carries it to the browser's storage before the page may go.
-    engineInstance->Pause(hidden);
+    engine().Pause(hidden);
     SaveFlush::FlushNow();
     // The time away is no frame's duration.
     lastFrame = 0;

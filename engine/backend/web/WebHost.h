@@ -10,8 +10,8 @@
 // first gesture, at which the sound starts (browsers refuse it before one). Once the page's
 // driver speaks, frames run only through its commands, 1/60 s each, as headless.
 //
-// Like the other hosts, it owns the engine (made first and torn down first), the data folder
-// override and the preference store's session; the data folder must be loaded from the
+// Like the other hosts, it holds a HostSession: the engine, the fonts, the data folder override,
+// the preference store's session and the screen capture; the data folder must be loaded from the
 // browser's storage before the host is made (WebStorage).
 #pragma once
 
@@ -21,6 +21,7 @@
 
 #include "engine/Engine.h"
 #include "engine/IHost.h"
+#include "engine/backend/HostSession.h"
 #include "engine/backend/sdl/SdlInput.h"
 
 struct SDL_Surface;
@@ -58,7 +59,7 @@ public:
     // The host the page's events go to, or null.
     static WebHost* Current();
 
-    Engine& engine() override { return *engineInstance; }
+    Engine& engine() override { return session.engine(); }
     // Whole frames: each as long as the real time since the last one (less the time the loop
     // idled with nothing due, which passes on the clock as frames that changed nothing), or
     // 1/60 s once driven.
@@ -88,10 +89,9 @@ private:
     void DropTarget();
     void RunFrame(double seconds);
 
-    std::unique_ptr<Engine> engineInstance;
     Options options;
+    HostSession session;
     Vector2Int size;
-    std::shared_ptr<SdlFonts> fonts;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* softwareRenderer = nullptr;
     std::unique_ptr<SdlRenderer> renderer;

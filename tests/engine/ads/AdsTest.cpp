@@ -27,10 +27,10 @@ protected:
     void StartRun() {
         engine.reset();
         engine.emplace();
-        Ads::InterstitialCompleted.Add([this](engine::AdNetwork network, const std::string& p) {
+        Ads::InterstitialCompleted->Add([this](engine::AdNetwork network, const std::string& p) {
             heard.push_back("interstitial " + Describe(network, p));
         });
-        Ads::RewardedCompleted.Add([this](engine::AdNetwork network, const std::string& p) {
+        Ads::RewardedCompleted->Add([this](engine::AdNetwork network, const std::string& p) {
             heard.push_back("rewarded " + Describe(network, p));
         });
     }
@@ -217,7 +217,7 @@ TEST_F(AdsTest, ANewRunStartsAfresh) {
     StartRun();
     EXPECT_FALSE(Ads::IsInitialized());
     EXPECT_EQ(1, Ads::timing().loadSeconds);
-    EXPECT_EQ(1u, Ads::InterstitialCompleted.Count()) << "only this run's listener";
+    EXPECT_EQ(1u, Ads::InterstitialCompleted->Count()) << "only this run's listener";
     Ads::Initialize();
     EXPECT_FALSE(Ads::IsBannerVisible());
 }

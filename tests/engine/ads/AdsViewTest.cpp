@@ -75,9 +75,9 @@ protected:
         button->transition = engine::Button::Transition::None;
         button->onClick.Add([this] { ++gameTaps; });
 
-        Ads::InterstitialCompleted.Add(
+        Ads::InterstitialCompleted->Add(
             [this](engine::AdNetwork, const std::string&) { heard.push_back("interstitial"); });
-        Ads::RewardedCompleted.Add(
+        Ads::RewardedCompleted->Add(
             [this](engine::AdNetwork, const std::string&) { heard.push_back("rewarded"); });
         Ads::Initialize();
         Ads::SetHouseAds(houseAds);

@@ -143,7 +143,7 @@ TEST_F(GoogleMobileAdsMgrTest, TheClosingRunsTheCallbackOfTheLastRequestThatStor
     CloseInterstitial();
     // A dropped request still replaced the callback, and callbacks stay stored after they ran.
     EXPECT_EQ((std::vector<std::string>{"first", "dropped"}), ran);
-    Ads::InterstitialCompleted.Invoke(engine::AdNetwork::House, Ads::PLACEMENT);
+    Ads::InterstitialCompleted->Invoke(engine::AdNetwork::House, Ads::PLACEMENT);
     EXPECT_EQ((std::vector<std::string>{"first", "dropped", "dropped"}), ran);
 }
 
@@ -226,9 +226,9 @@ TEST_F(GoogleMobileAdsMgrTest, AnInactiveManagerDoesNotHearTheService) {
     EXPECT_TRUE(ran.empty());
 
     mgr->gameObject()->SetActive(true);
-    Ads::RewardedCompleted.Invoke(engine::AdNetwork::House, Ads::PLACEMENT);
+    Ads::RewardedCompleted->Invoke(engine::AdNetwork::House, Ads::PLACEMENT);
     EXPECT_EQ(std::vector<std::string>{"life"}, ran);
-    EXPECT_EQ(1u, Ads::RewardedCompleted.Count()) << "subscribed once, not once per activation";
+    EXPECT_EQ(1u, Ads::RewardedCompleted->Count()) << "subscribed once, not once per activation";
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ protected:
 
     // Starts the manager, recording the languages it announces.
     LocalizationMgr& Start() {
-        LocalizationMgr::OnLanguageChanged.Add(
+        LocalizationMgr::OnLanguageChanged->Add(
             [this](SystemLanguage language) { announced.push_back(language); });
         return *LocalizationMgr::Instance();
     }
@@ -296,7 +296,7 @@ TEST_F(LocalizationMgrTest, BadRowsAreSkippedAndTheGoodOnesStillServe) {
 TEST_F(LocalizationMgrTest, ListenersOfOneRunDoNotHearTheNext) {
     Start();
     Restart();
-    EXPECT_TRUE(LocalizationMgr::OnLanguageChanged.Empty());
+    EXPECT_TRUE(LocalizationMgr::OnLanguageChanged->Empty());
 }
 
 TEST_F(LocalizationMgrTest, TheCompiledGameTableServesTheKeysTheGameLooksUp) {

@@ -109,7 +109,7 @@ TEST_F(AppMgrTest, NumberKeysChooseTheLanguageOnce) {
     auto* texts = Localization::LocalizationMgr::Instance();
     texts->ChangeLanguage(Language::English);
     std::vector<Language> told;
-    const auto id = Localization::LocalizationMgr::OnLanguageChanged.Add(
+    const auto id = Localization::LocalizationMgr::OnLanguageChanged->Add(
         [&](Language language) { told.push_back(language); });
     PressKey(KeyCode::Alpha2);
     PressKey(KeyCode::Alpha2);
@@ -122,7 +122,7 @@ TEST_F(AppMgrTest, NumberKeysChooseTheLanguageOnce) {
     EXPECT_EQ(japanese, texts->GetString("noHint")) << "Japanese shows the English texts";
     EXPECT_EQ(told,
               (std::vector<Language>{Language::Korean, Language::Japanese, Language::English}));
-    Localization::LocalizationMgr::OnLanguageChanged.Remove(id);
+    Localization::LocalizationMgr::OnLanguageChanged->Remove(id);
 }
 
 TEST_F(AppMgrTest, PausingAndQuittingTellTheLeaveListenersBeforeSaving) {

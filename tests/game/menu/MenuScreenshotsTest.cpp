@@ -4,6 +4,8 @@
 // picture of each there for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/device/ToastView.h"
 #include "framework/darkmode/DarkMode.h"
@@ -11,6 +13,8 @@
 #include "framework/storage/PlayerPrefsDatas.h"
 #include "game/app/SaveMgr.h"
 #include "game/options/OptionPopup.h"
+#include "game/selection/BigStagePageController.h"
+#include "game/selection/PageFillIconController.h"
 #include "nonogram/NonogramProgressSaveController.h"
 #include "tests/game/menu/MenuFixture.h"
 #include "tests/game/support/ContrastCheck.h"
@@ -130,6 +134,17 @@ TEST_P(MenuScreenshotsTest, EveryScreenAndPopup) {
     Settle();
     EXPECT_TRUE(Shown("Screens/BigStageSelect/Title"));
     Look(Name("7masterpiecefloor"));
+    // The dots of the pages not shown are seen among the icons and read as icons do, on every
+    // background picture.
+    auto indicators = host->engine().FindObjectsOfType<BigStagePageController>();
+    ASSERT_EQ(indicators.size(), 1u);
+    const engine::GameObject* dot =
+        indicators[0]->pageFillIconController->imageSwaps.at(1)->image->gameObject();
+    const auto measured = screen_check::MeasureLegibility(host->engine(), host->renderer());
+    const auto seen = std::find_if(measured.begin(), measured.end(),
+                                   [dot](const auto& item) { return item.object == dot; });
+    ASSERT_NE(seen, measured.end()) << "a page dot is not measured";
+    EXPECT_GE(seen->contrast, screen_check::ICON_CONTRAST);
     Tap("Screens/BigStageSelect/MapsButton");
     Settle();
     Look(Name("7masterpiecelist"));

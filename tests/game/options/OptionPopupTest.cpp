@@ -38,9 +38,9 @@ const std::vector<Row>& Rows() {
     static const std::vector<Row> rows = {
         {"BGMToggle", [] { return SoundMgr::Instance()->IsMusicON(); }, true},
         {"SoundButton", [] { return SoundMgr::Instance()->IsSoundOn(); }, true},
-        {"VibrationButton", [] { return NonogramSetting::UseVibration; }, false},
-        {"AutoCheckButton", [] { return NonogramSetting::LifeMode; }, false},
-        {"AutoFillButton", [] { return NonogramSetting::AutoCross; }, false},
+        {"VibrationButton", []() -> bool { return NonogramSetting::UseVibration; }, false},
+        {"AutoCheckButton", []() -> bool { return NonogramSetting::LifeMode; }, false},
+        {"AutoFillButton", []() -> bool { return NonogramSetting::AutoCross; }, false},
         {"DarkModeButton", [] { return DarkMode::UseDarkMode(); }, true},
         {"AdsButton", [] { return !engine::Ads::AdsOff(); }, true},
     };
@@ -151,8 +151,7 @@ TEST_F(OptionPopupTest, AStoredDarkModeHoldsFromTheNextStart) {
     BackKey();
     Restart();
     EXPECT_FALSE(DarkMode::UseDarkMode()) << "and the light choice likewise";
-    EXPECT_EQ(Find("Background")->GetComponent<engine::Image>()->color,
-              Theme::BACKGROUND.light);
+    EXPECT_EQ(Find("Background")->GetComponent<engine::Image>()->color, Theme::BACKGROUND.light);
 }
 
 TEST_F(OptionPopupTest, DarkModeRecoloursTheKitAtOnce) {

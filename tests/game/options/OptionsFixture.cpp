@@ -7,35 +7,18 @@
 #include "framework/popups/PopupClosedDelegate.h"
 #include "game/app/GameStart.h"
 #include "game/scenes/SceneNames.h"
-#include "nonogram/NonogramSetting.h"
 
 namespace Quillfen::Palomir::options_test {
 
-using Nonogram::NonogramSetting;
-
-OptionsFixture::OptionsFixture()
-    : savedLifeMode(NonogramSetting::LifeMode),
-      savedAutoCross(NonogramSetting::AutoCross),
-      savedMapColor(NonogramSetting::MapColor),
-      savedVibration(NonogramSetting::UseVibration) {
+OptionsFixture::OptionsFixture() {
     Start();
 }
 
 OptionsFixture::~OptionsFixture() {
     Stop();
-    NonogramSetting::LifeMode = savedLifeMode;
-    NonogramSetting::AutoCross = savedAutoCross;
-    NonogramSetting::MapColor = savedMapColor;
-    NonogramSetting::UseVibration = savedVibration;
 }
 
 void OptionsFixture::Start() {
-    // As a fresh process has them, so only the store can bring a value back.
-    NonogramSetting::LifeMode = false;
-    NonogramSetting::AutoCross = true;
-    NonogramSetting::MapColor = false;
-    NonogramSetting::UseVibration = false;
-
     audio = std::make_shared<engine::RecordingAudio>();
     engine::Audio::Install(audio);
     engine::HeadlessHost::Options hostOptions;

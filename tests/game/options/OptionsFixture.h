@@ -57,8 +57,6 @@ protected:
 private:
     void Start();
     void Stop();
-
-    bool savedLifeMode, savedAutoCross, savedMapColor, savedVibration;
 };
 
 }  // namespace Quillfen::Palomir::options_test

@@ -9,7 +9,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/backend/Launcher.h"
 #include "engine/ui/EventSystem.h"
-#include "framework/darkmode/DarkMode.h"
 #include "game/app/GameStart.h"
 #include "game/catalogue/NonogramMgr.h"
 #include "game/scenes/SceneNames.h"
@@ -27,19 +26,12 @@ using Nonogram::NonogramSetting;
 
 }  // namespace
 
-PlayFlowFixture::PlayFlowFixture()
-    : savedLifeMode(NonogramSetting::LifeMode),
-      savedAutoCross(NonogramSetting::AutoCross),
-      savedMapColor(NonogramSetting::MapColor) {
+PlayFlowFixture::PlayFlowFixture() {
     Start();
 }
 
 PlayFlowFixture::~PlayFlowFixture() {
     Stop();
-    DarkMode::SetUseDarkMode(false);
-    NonogramSetting::LifeMode = savedLifeMode;
-    NonogramSetting::AutoCross = savedAutoCross;
-    NonogramSetting::MapColor = savedMapColor;
 }
 
 void PlayFlowFixture::Start() {

@@ -77,8 +77,6 @@ private:
     void Stop();
     void LoadPlay();
     engine::Vector2 ScreenPoint(engine::Vector2 world) const;
-
-    bool savedLifeMode, savedAutoCross, savedMapColor;
 };
 
 }  // namespace Quillfen::Palomir::play_test

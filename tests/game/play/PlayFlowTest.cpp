@@ -7,6 +7,8 @@
 #include "engine/Files.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ads/Ads.h"
+#include "engine/device/Device.h"
+#include "engine/device/Toast.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizationMgr.h"
@@ -14,6 +16,7 @@
 #include "game/play/CompleteScreen.h"
 #include "game/play/HowToPopup.h"
 #include "game/selection/BigStageButton.h"
+#include "nonogram/HintController.h"
 #include "nonogram/LifeController.h"
 #include "nonogram/LogicChecker.h"
 #include "nonogram/NonogramProgressSaveController.h"
@@ -203,6 +206,31 @@ TEST_F(PlayFlow, TheBackKeyPausesResumesAndDoesNothingOnTheCompletionScreen) {
     BackKey();
     EXPECT_FALSE(Showing("Pause"));
     EXPECT_EQ(SceneName(), "Play");
+}
+
+// One cell short of the picture, a hint is kept rather than give the last cell away, and the
+// notice says so: it must not tell a player who holds a hint that none are left.
+TEST_F(PlayFlow, AHintKeptForTheLastCellSaysWhy) {
+    PlayStage(FirstStage());
+    const auto cells = Solution();
+    engine::Vector2Int last{-1, -1};
+    for (int y = 0; y < static_cast<int>(cells.size()); ++y) {
+        for (int x = 0; x < static_cast<int>(cells[y].size()); ++x) {
+            if (!cells[y][x])
+                continue;
+            if (last.x >= 0)
+                Drag(last, last);
+            last = {x, y};
+        }
+    }
+    ASSERT_EQ(Game()->gameState, GameState::Play);
+    Tap("Play/PadButtons/HintPanel/HintButton");
+    Frames(2);
+    EXPECT_EQ(Game()->hintController->RemainingHint(), 1);
+    EXPECT_EQ(Game()->logicChecker->GetCellState(last.x, last.y), Nonogram::CellState::None);
+    const engine::Toast* toast = engine::Device::CurrentToast();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->text, "The last cell is yours to find: hints never give it away.");
 }
 
 // The floor's last unsolved stage: only Menu is offered, and it stands where Next would, right

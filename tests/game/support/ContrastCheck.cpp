@@ -227,6 +227,7 @@ std::vector<Legibility> MeasureLegibility(engine::Engine& engine, engine::IRende
             continue;
         std::sort(ratios.begin(), ratios.end());
         Legibility result;
+        result.object = g->gameObject();
         result.path = PathOf(g->gameObject());
         if (auto* text = dynamic_cast<engine::Text*>(g))
             result.text = text->text;

@@ -25,6 +25,7 @@ constexpr double TEXT_CONTRAST = 4.5;
 constexpr double ICON_CONTRAST = 3.0;
 
 struct Legibility {
+    const engine::GameObject* object = nullptr;
     std::string path;
     std::string text;  // empty for an icon
     double contrast = 0;

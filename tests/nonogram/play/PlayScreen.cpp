@@ -43,11 +43,7 @@ FakeCatalogue::FakeCatalogue(std::shared_ptr<engine::Texture> picture_, std::str
 
 FakeCatalogue::~FakeCatalogue() = default;
 
-PlayScreen::PlayScreen()
-    : savedLifeMode(NonogramSetting::LifeMode),
-      savedAutoCross(NonogramSetting::AutoCross),
-      savedMapColor(NonogramSetting::MapColor),
-      savedVibration(NonogramSetting::UseVibration) {
+PlayScreen::PlayScreen() {
     engine::HeadlessHost::Options options;
     options.dataFolder = dataFolder.Path();
     host = std::make_unique<engine::HeadlessHost>(options);
@@ -56,13 +52,8 @@ PlayScreen::PlayScreen()
 }
 
 PlayScreen::~PlayScreen() {
-    Quillfen::DarkMode::SetUseDarkMode(false);
     host.reset();
     catalogue.reset();
-    NonogramSetting::LifeMode = savedLifeMode;
-    NonogramSetting::AutoCross = savedAutoCross;
-    NonogramSetting::MapColor = savedMapColor;
-    NonogramSetting::UseVibration = savedVibration;
 }
 
 Nonogram::NonogramProgressSaveController& PlayScreen::Progress() const {

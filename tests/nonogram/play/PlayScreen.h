@@ -132,8 +132,6 @@ public:
 
 private:
     void Build();
-
-    bool savedLifeMode, savedAutoCross, savedMapColor, savedVibration;
 };
 
 }  // namespace play_test

@@ -142,7 +142,6 @@ TEST_F(PlayTest, FreeModeCompletesABoardThatSatisfiesTheCluesButDiffersFromThePi
     Nonogram::DeveloperSettings::devKeys = true;
     host->engine().input.QueueKey(engine::KeyCode::A, true);
     Frame();
-    Nonogram::DeveloperSettings::devKeys = false;
     EXPECT_EQ(1, playFlow.completes);
     EXPECT_EQ(1u, catalogue->completed.size());
 }
@@ -158,7 +157,6 @@ TEST_F(PlayTest, TheAKeyClearsThePuzzleAtOnceOnlyWithTheDeveloperKeys) {
     Nonogram::DeveloperSettings::devKeys = true;
     host->engine().input.QueueKey(engine::KeyCode::A, true);
     Frame();
-    Nonogram::DeveloperSettings::devKeys = false;
     EXPECT_EQ(GameState::Clear, board.game->gameState);
     EXPECT_EQ(1, playFlow.completes);
 }
