@@ -326,6 +326,8 @@ shown_for() {
 
 memory() {
   local ours theirs bareMb
+  # GTK fills its caches on its first run on a new display: that run reads three times the next.
+  shown_for warm-up 2 "$pattern" '20x20#1' || true
   echo "perf: peak memory on $cores cores, $playRuns runs each" >&2
   : >"$work/memory-palomir" && : >"$work/memory-pattern" && : >"$work/memory-bare"
   : >"$work/memory-masterpiece"

@@ -179,8 +179,13 @@ TEST(DesktopLaunch, AnIdleWindowStillTakesItsScreenshotAndQuitsAtOnceOnASignal) 
     GameProcess game({"--size", "270x480", "--data-dir", (scratch / "data").string(),
                       "--screenshot", (scratch / "idle.png").string(), "3.5"},
                      scratch / "game.log");
-    std::this_thread::sleep_for(4.5s);
+    // The screenshot's time is the game's clock, which starts once the game is up.
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!fs::exists(scratch / "idle.png") && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(100ms);
     EXPECT_TRUE(fs::exists(scratch / "idle.png")) << "no frame came to take the screenshot";
+    // Idle again after that frame.
+    std::this_thread::sleep_for(500ms);
     ASSERT_EQ(::kill(game.Pid(), SIGTERM), 0);
     const auto exit = game.Wait(EXIT_TIMEOUT);
     ASSERT_TRUE(exit.has_value()) << "the idle window slept through the signal";
