@@ -1,5 +1,6 @@
 #include "engine/Crypto.h"
 
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -31,6 +32,16 @@ struct CipherContextDeleter {
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
+// OpenSSL sets itself up on first use. By default that reads the system's configuration and
+// fills its tables of every cipher and digest by name: 1.3 ms before the first frame, against
+// 0.6 ms without, for one cipher that is asked for by its function. The first call decides.
+void StartOpenSsl() {
+    [[maybe_unused]] static const bool started =
+        OPENSSL_init_crypto(OPENSSL_INIT_NO_LOAD_CONFIG | OPENSSL_INIT_NO_ADD_ALL_CIPHERS |
+                                OPENSSL_INIT_NO_ADD_ALL_DIGESTS,
+                            nullptr) == 1;
+}
+
 [[noreturn]] void ThrowOpenSsl(const std::string& what) {
     unsigned long code = ERR_get_error();
     ERR_clear_error();
@@ -52,6 +63,7 @@ std::vector<uint8_t> RunCipher(bool encrypt, std::span<const uint8_t> key,
     if (input.size() > static_cast<std::size_t>(INT_MAX) - Crypto::AES_BLOCK_SIZE) {
         throw std::invalid_argument("AES: input too large");
     }
+    StartOpenSsl();
     CipherContext ctx(EVP_CIPHER_CTX_new());
     if (!ctx)
         ThrowOpenSsl("AES: cannot create a cipher context");
@@ -159,6 +171,7 @@ std::vector<uint8_t> Crypto::RandomBytes(std::size_t count) {
     if (count > static_cast<std::size_t>(INT_MAX)) {
         throw std::invalid_argument("RandomBytes: too many bytes asked for");
     }
+    StartOpenSsl();
     std::vector<uint8_t> bytes(count);
     if (count > 0 && RAND_bytes(bytes.data(), static_cast<int>(count)) != 1) {
         ThrowOpenSsl("RandomBytes: the random source failed");

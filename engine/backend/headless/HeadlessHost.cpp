@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/OffscreenCapture.h"
 #include "engine/backend/sdl/SdlFonts.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/SoftwareTarget.h"
 
 namespace engine {
 
@@ -43,41 +44,23 @@ HeadlessHost::HeadlessHost(Options options_)
     MakeTarget(options.size);
 }
 
-HeadlessHost::~HeadlessHost() {
-    DropTarget();
+HeadlessHost::~HeadlessHost() = default;
+
+SdlRenderer& HeadlessHost::renderer() {
+    return target->renderer();
 }
 
 void HeadlessHost::MakeTarget(Vector2Int newSize) {
     CheckSize(newSize);
     // The new target is made before the old one goes, so a failure leaves the host drawing.
-    SDL_Surface* newSurface =
-        SDL_CreateRGBSurfaceWithFormat(0, newSize.x, newSize.y, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* newRenderer =
-        newSurface != nullptr ? SDL_CreateSoftwareRenderer(newSurface) : nullptr;
-    if (newRenderer == nullptr) {
-        const std::string reason = SDL_GetError();
-        if (newSurface != nullptr)
-            SDL_FreeSurface(newSurface);
-        throw std::runtime_error("HeadlessHost: cannot make the off-screen renderer: " + reason);
-    }
-    DropTarget();
-    surface = newSurface;
-    softwareRenderer = newRenderer;
-    size = newSize;
-    sdlRenderer = std::make_unique<SdlRenderer>(softwareRenderer, session.fonts());
-    frameRecorder = std::make_unique<FrameRecorder>(*sdlRenderer);
-    engine().screenSize = size;
-}
-
-void HeadlessHost::DropTarget() {
+    auto next =
+        std::make_unique<SoftwareTarget>(newSize, SDL_PIXELFORMAT_ARGB8888, session.fonts(),
+                                         "HeadlessHost: cannot make the off-screen renderer");
     frameRecorder.reset();
-    sdlRenderer.reset();
-    if (softwareRenderer != nullptr)
-        SDL_DestroyRenderer(softwareRenderer);
-    if (surface != nullptr)
-        SDL_FreeSurface(surface);
-    softwareRenderer = nullptr;
-    surface = nullptr;
+    target = std::move(next);
+    size = newSize;
+    frameRecorder = std::make_unique<FrameRecorder>(target->renderer());
+    engine().screenSize = size;
 }
 
 void HeadlessHost::Step(int frames) {
@@ -102,7 +85,7 @@ void HeadlessHost::Tap(float x, float y) {
 }
 
 std::shared_ptr<Texture> HeadlessHost::Screenshot() const {
-    return sdlRenderer->ReadPixels();
+    return target->renderer().ReadPixels();
 }
 
 void HeadlessHost::SaveScreenshot(const std::filesystem::path& path) const {

@@ -22,14 +22,12 @@
 #include "engine/Texture.h"
 #include "engine/backend/HostSession.h"
 
-struct SDL_Surface;
-struct SDL_Renderer;
-
 namespace engine {
 
 class FrameRecorder;
 class SdlFonts;
 class SdlRenderer;
+class SoftwareTarget;
 
 class HeadlessHost final : public IHost {
 public:
@@ -51,7 +49,7 @@ public:
     HeadlessHost& operator=(const HeadlessHost&) = delete;
 
     Engine& engine() override { return session.engine(); }
-    SdlRenderer& renderer() { return *sdlRenderer; }
+    SdlRenderer& renderer();
     const FrameRecorder& recorder() const { return *frameRecorder; }
     SdlFonts& fonts() { return *session.fonts(); }
 
@@ -82,16 +80,13 @@ protected:
 
 private:
     void MakeTarget(Vector2Int newSize);
-    void DropTarget();
 
     Options options;
     HostSession session;
     Vector2Int size;
     // The size to go back to, while full screen.
     std::optional<Vector2Int> windowed;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* softwareRenderer = nullptr;
-    std::unique_ptr<SdlRenderer> sdlRenderer;
+    std::unique_ptr<SoftwareTarget> target;
     std::unique_ptr<FrameRecorder> frameRecorder;
 };
 

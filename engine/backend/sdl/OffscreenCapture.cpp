@@ -7,6 +7,7 @@
 
 #include "engine/backend/sdl/SdlFonts.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/SoftwareTarget.h"
 
 namespace engine {
 
@@ -17,15 +18,9 @@ std::shared_ptr<Texture> OffscreenCapture::Draw(Engine& engine, Vector2Int size,
                                     std::to_string(size.y) + " is outside 1.." +
                                     std::to_string(Texture::MAX_SIZE));
     }
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888),
-        &SDL_FreeSurface);
-    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> software(
-        surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr, &SDL_DestroyRenderer);
-    if (!software)
-        throw std::runtime_error(std::string("OffscreenCapture: cannot make the surface: ") +
-                                 SDL_GetError());
-    SdlRenderer renderer(software.get(), std::move(fonts));
+    SoftwareTarget target(size, SDL_PIXELFORMAT_ARGB8888, std::move(fonts),
+                          "OffscreenCapture: cannot make the surface");
+    SdlRenderer& renderer = target.renderer();
     renderer.Clear(engine.clearColor);
     engine.Draw(renderer);
     return renderer.ReadPixels();

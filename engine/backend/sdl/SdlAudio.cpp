@@ -46,12 +46,14 @@ struct MixerLibrary {
     decltype(&::Mix_Pause) Pause = nullptr;
     decltype(&::Mix_Resume) Resume = nullptr;
     decltype(&::Mix_Playing) Playing = nullptr;
+    decltype(&::Mix_Paused) Paused = nullptr;
     decltype(&::Mix_Volume) Volume = nullptr;
     decltype(&::Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
     decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
     decltype(&::Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
     decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
     decltype(&::Mix_RegisterEffect) RegisterEffect = nullptr;
+    decltype(&::Mix_ChannelFinished) ChannelFinished = nullptr;
 
     // False, with the reason in `error`, when the library or one of its functions is missing.
     bool Load(std::string& error) {
@@ -74,12 +76,14 @@ struct MixerLibrary {
         find(SDL_LIBRARY_FIND(library, Pause, Mix_Pause));
         find(SDL_LIBRARY_FIND(library, Resume, Mix_Resume));
         find(SDL_LIBRARY_FIND(library, Playing, Mix_Playing));
+        find(SDL_LIBRARY_FIND(library, Paused, Mix_Paused));
         find(SDL_LIBRARY_FIND(library, Volume, Mix_Volume));
         find(SDL_LIBRARY_FIND(library, PlayChannelTimed, Mix_PlayChannelTimed));
         find(SDL_LIBRARY_FIND(library, LoadWAV_RW, Mix_LoadWAV_RW));
         find(SDL_LIBRARY_FIND(library, QuickLoad_RAW, Mix_QuickLoad_RAW));
         find(SDL_LIBRARY_FIND(library, FreeChunk, Mix_FreeChunk));
         find(SDL_LIBRARY_FIND(library, RegisterEffect, Mix_RegisterEffect));
+        find(SDL_LIBRARY_FIND(library, ChannelFinished, Mix_ChannelFinished));
         if (!found)
             error = std::string(MIXER_LIBRARY) + " lacks a function: " + SDL_GetError();
         return found;
@@ -243,6 +247,10 @@ struct SdlAudio::Impl {
     // Streamed clips that could not be read, so each warns once only.
     std::unordered_map<const AudioClip*, std::weak_ptr<AudioClip>> unreadable;
     std::vector<Waiting> waiting;
+    // The device SDL2_mixer plays on, and whether this thread holds its lock.
+    SDL_AudioDeviceID device = 0;
+    bool resting = false;
+    static inline Uint32 finishedEvent = static_cast<Uint32>(-1);
 
     static int MixerVolume(const AudioSource& source, float scale) {
         if (source.mute())
@@ -277,11 +285,68 @@ struct SdlAudio::Impl {
         carrierChunk = mix.QuickLoad_RAW(carrier.data(), CARRIER_BYTES);
         open = true;
         Allocate(MAIN_CHANNELS + ONE_SHOT_CHANNELS, MAIN_CHANNELS);
+        device = MixerDevice();
+        if (finishedEvent == static_cast<Uint32>(-1))
+            finishedEvent = SDL_RegisterEvents(1);
+        mix.ChannelFinished(&Impl::Finished);
+    }
+
+    // SDL2_mixer keeps its device's id to itself; it is the one device of this process that
+    // plays.
+    static SDL_AudioDeviceID MixerDevice() {
+        constexpr SDL_AudioDeviceID MOST_DEVICES = 16;
+        for (SDL_AudioDeviceID id = 1; id <= MOST_DEVICES; ++id) {
+            if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING)
+                return id;
+        }
+        return 0;
+    }
+
+    // On the audio thread, when a clip ends by itself: the host's wait for events ends, so that
+    // Settle runs after the frame that follows.
+    static void SDLCALL Finished(int) {
+        if (finishedEvent == static_cast<Uint32>(-1))
+            return;
+        SDL_Event event{};
+        event.type = finishedEvent;
+        SDL_PushEvent(&event);
+    }
+
+    bool Audible() {
+        for (int ch = 0; ch < Channels(); ++ch) {
+            if (mix.Playing(ch) && !mix.Paused(ch) && mix.Volume(ch, -1) > 0)
+                return true;
+        }
+        return false;
+    }
+
+    // SDL 2's audio thread mixes and writes a buffer every 23 ms whether anything sounds or not,
+    // paused devices included (they write silence). Holding the device's lock makes it wait on
+    // that lock instead, so a silent game does not wake; calls on this thread still go through,
+    // as the lock is recursive.
+    void Settle() {
+        if (!open || device == 0)
+            return;
+        const bool audible = Audible();
+        if (!audible && !resting)
+            SDL_LockAudioDevice(device);
+        else if (audible && resting)
+            SDL_UnlockAudioDevice(device);
+        resting = !audible;
+    }
+
+    // Closing waits for the audio thread, which must not be waiting for the lock then.
+    void Wake() {
+        if (resting)
+            SDL_UnlockAudioDevice(device);
+        resting = false;
     }
 
     void Close() {
         if (!open)
             return;
+        Wake();
+        mix.ChannelFinished(nullptr);
         mix.HaltChannel(-1);
         streams.clear();
         for (auto& [clip, entry] : decoded) {
@@ -470,6 +535,11 @@ void SdlAudio::Open() {
         if (w.paused)
             Pause(*w.source);
     }
+    impl->Settle();
+}
+
+void SdlAudio::Settle() {
+    impl->Settle();
 }
 
 bool SdlAudio::IsOpen() const {
@@ -482,6 +552,7 @@ void SdlAudio::Play(const AudioSource& source) {
     if (!impl->open || !source.clip())
         return;
     impl->PlayClip(source);
+    impl->Settle();
 }
 
 void SdlAudio::Pause(const AudioSource& source) {
@@ -491,6 +562,7 @@ void SdlAudio::Pause(const AudioSource& source) {
     }
     if (impl->open)
         impl->ForAllChannelsOf(source, [this](int ch) { impl->mix.Pause(ch); });
+    impl->Settle();
 }
 
 void SdlAudio::UnPause(const AudioSource& source) {
@@ -500,12 +572,14 @@ void SdlAudio::UnPause(const AudioSource& source) {
     }
     if (impl->open)
         impl->ForAllChannelsOf(source, [this](int ch) { impl->mix.Resume(ch); });
+    impl->Settle();
 }
 
 void SdlAudio::Stop(const AudioSource& source) {
     impl->Forget(source);
     if (impl->open)
         impl->Halt(source);
+    impl->Settle();
 }
 
 void SdlAudio::PlayOneShot(const AudioSource& source, const std::shared_ptr<AudioClip>& clip,
@@ -520,16 +594,19 @@ void SdlAudio::PlayOneShot(const AudioSource& source, const std::shared_ptr<Audi
     // The volume goes first, so the shot never starts at the last user's level.
     impl->mix.Volume(ch, Impl::MixerVolume(source, volumeScale));
     impl->mix.PlayChannelTimed(ch, chunk, 0, -1);
+    impl->Settle();
 }
 
 void SdlAudio::VolumeChanged(const AudioSource& source) {
     if (impl->open)
         impl->UpdateVolumes(source);
+    impl->Settle();
 }
 
 void SdlAudio::MuteChanged(const AudioSource& source) {
     if (impl->open)
         impl->UpdateVolumes(source);
+    impl->Settle();
 }
 
 void SdlAudio::Release(const AudioSource& source) {
@@ -541,6 +618,7 @@ void SdlAudio::Release(const AudioSource& source) {
         impl->freeMain.push_back(it->second);
         impl->mainChannel.erase(it);
     }
+    impl->Settle();
 }
 
 }  // namespace engine

@@ -34,6 +34,10 @@ public:
     void Open();
     // The device is open and sounds are heard.
     bool IsOpen() const;
+    // While nothing is audible the device rests: SDL's audio thread sleeps instead of writing
+    // silence. Every call here settles that by itself; a clip that ends on its own sends the host
+    // an event instead, and the host calls Settle after the frame that event brings.
+    void Settle();
 
     void Play(const AudioSource& source) override;
     void Pause(const AudioSource& source) override;

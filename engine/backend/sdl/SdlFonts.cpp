@@ -2,12 +2,18 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <future>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -91,6 +97,16 @@ private:
         return l;
     }
 };
+
+// The window's first frame needs no text, and the lookup (fontconfig parsing its configuration)
+// takes longer than that frame; on a thread of its own it gives way to the main thread where
+// cores are short: two of them, or others' work on them.
+void GiveWayToTheFirstFrame() {
+#ifndef __EMSCRIPTEN__
+    constexpr int LOWER = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), LOWER);
+#endif
+}
 
 // Runs the lookup where SDL2_ttf has been loaded, as the faces are no use without it.
 FoundFaces FindFaces(const FaceLookup& lookup) {
@@ -425,7 +441,13 @@ SdlFonts::SdlFonts(FaceLookup lookup) : impl(std::make_unique<Impl>()) {
 #else
     constexpr auto policy = std::launch::async | std::launch::deferred;
 #endif
-    impl->lookup = std::async(policy, [lookup = std::move(lookup)] { return FindFaces(lookup); });
+    const std::thread::id caller = std::this_thread::get_id();
+    impl->lookup = std::async(policy, [lookup = std::move(lookup), caller] {
+        // Deferred, it runs on the thread that waits for it, which keeps its priority.
+        if (std::this_thread::get_id() != caller)
+            GiveWayToTheFirstFrame();
+        return FindFaces(lookup);
+    });
 }
 
 FaceLookup SdlFonts::PlatformFaces() {

@@ -16,6 +16,7 @@
 #include "engine/backend/sdl/OffscreenCapture.h"
 #include "engine/backend/sdl/SdlFonts.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/SoftwareTarget.h"
 #include "engine/backend/web/CanvasPresenter.h"
 
 namespace engine {
@@ -58,42 +59,21 @@ WebHost::WebHost(Options options_)
 
 WebHost::~WebHost() {
     current = nullptr;
-    DropTarget();
 }
 
 void WebHost::MakeTarget(Vector2Int newSize) {
     CheckSize(newSize);
-    // Bytes in the canvas's order (red, green, blue, alpha), so pixels go to it uncopied.
-    SDL_Surface* newSurface =
-        SDL_CreateRGBSurfaceWithFormat(0, newSize.x, newSize.y, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* newRenderer =
-        newSurface != nullptr ? SDL_CreateSoftwareRenderer(newSurface) : nullptr;
-    if (newRenderer == nullptr) {
-        const std::string reason = SDL_GetError();
-        if (newSurface != nullptr)
-            SDL_FreeSurface(newSurface);
-        throw std::runtime_error("WebHost: cannot make the canvas's surface: " + reason);
-    }
-    DropTarget();
-    surface = newSurface;
-    softwareRenderer = newRenderer;
-    size = newSize;
-    renderer = std::make_unique<SdlRenderer>(softwareRenderer, session.fonts());
-    presenter = std::make_unique<CanvasPresenter>(*renderer, surface);
-    recorder = std::make_unique<FrameRecorder>(*presenter);
-    engine().screenSize = size;
-}
-
-void WebHost::DropTarget() {
+    // Bytes in the canvas's order (red, green, blue, alpha), so pixels go to it uncopied. The
+    // new target is made before the old one goes, so a failure leaves the host drawing.
+    auto next = std::make_unique<SoftwareTarget>(newSize, SDL_PIXELFORMAT_RGBA32, session.fonts(),
+                                                 "WebHost: cannot make the canvas's surface");
     recorder.reset();
     presenter.reset();
-    renderer.reset();
-    if (softwareRenderer != nullptr)
-        SDL_DestroyRenderer(softwareRenderer);
-    if (surface != nullptr)
-        SDL_FreeSurface(surface);
-    softwareRenderer = nullptr;
-    surface = nullptr;
+    target = std::move(next);
+    size = newSize;
+    presenter = std::make_unique<CanvasPresenter>(target->renderer(), target->surface());
+    recorder = std::make_unique<FrameRecorder>(*presenter);
+    engine().screenSize = size;
 }
 
 void WebHost::RunFrame(double seconds) {
@@ -137,7 +117,7 @@ bool WebHost::FrameDue() {
 }
 
 std::shared_ptr<Texture> WebHost::Screenshot() const {
-    return renderer->ReadPixels();
+    return target->renderer().ReadPixels();
 }
 
 void WebHost::SaveScreenshot(const std::filesystem::path& path) const {

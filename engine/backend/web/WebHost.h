@@ -24,8 +24,6 @@
 #include "engine/backend/HostSession.h"
 #include "engine/backend/sdl/SdlInput.h"
 
-struct SDL_Surface;
-struct SDL_Renderer;
 union SDL_Event;
 
 namespace engine {
@@ -34,6 +32,7 @@ class CanvasPresenter;
 class FrameRecorder;
 class SdlFonts;
 class SdlRenderer;
+class SoftwareTarget;
 
 class WebHost final : public IHost {
 public:
@@ -86,15 +85,12 @@ public:
 
 private:
     void MakeTarget(Vector2Int newSize);
-    void DropTarget();
     void RunFrame(double seconds);
 
     Options options;
     HostSession session;
     Vector2Int size;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* softwareRenderer = nullptr;
-    std::unique_ptr<SdlRenderer> renderer;
+    std::unique_ptr<SoftwareTarget> target;
     std::unique_ptr<CanvasPresenter> presenter;
     std::unique_ptr<FrameRecorder> recorder;
     SdlInput input;

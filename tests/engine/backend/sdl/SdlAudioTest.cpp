@@ -6,7 +6,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/AssetStore.h"
@@ -154,6 +156,69 @@ TEST_F(SdlAudioTest, ADestroyedPlayersChannelIsFreedAndSilenced) {
     engine::GameObject::Destroy(source->gameObject());
     engineOwner->Frame(1.0 / 60, nullptr);
     EXPECT_EQ(Mixer::Playing(), 0);
+}
+
+// The wake-ups of SDL's audio thread (every thread named for it) so far.
+long AudioThreadWakeUps() {
+    long total = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name.rfind("SDLAudio", 0) != 0)
+            continue;
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
+                line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
+                total += std::stol(line.substr(line.find(':') + 1));
+            }
+        }
+    }
+    return total;
+}
+
+// The wake-ups of the audio thread over a tenth of a second: the device writes a buffer every
+// 23 ms while it runs.
+long WakeUpsOverATenth() {
+    const long before = AudioThreadWakeUps();
+    SDL_Delay(100);
+    return AudioThreadWakeUps() - before;
+}
+
+TEST_F(SdlAudioTest, TheDeviceRestsWhileNothingIsAudible) {
+    AudioSource* music = MakeSource("Music");
+    music->SetClip(longClip);
+    music->Play();
+    ASSERT_GT(WakeUpsOverATenth(), 0) << "a clip that sounds keeps the device writing";
+
+    struct Case {
+        const char* what;
+        void (*make)(AudioSource&);
+        bool audible;
+    };
+    const Case cases[] = {
+        {"muted", [](AudioSource& s) { s.SetMute(true); }, false},
+        {"unmuted", [](AudioSource& s) { s.SetMute(false); }, true},
+        {"at volume 0", [](AudioSource& s) { s.SetVolume(0); }, false},
+        {"at full volume", [](AudioSource& s) { s.SetVolume(1); }, true},
+        {"paused", [](AudioSource& s) { s.Pause(); }, false},
+        {"with a one-shot over the pause", [](AudioSource& s) { s.PlayOneShot(s.clip()); }, true},
+        {"stopped with its one-shot", [](AudioSource& s) { s.Stop(); }, false},
+        {"played again", [](AudioSource& s) { s.Play(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(*music);
+        SDL_Delay(30);
+        if (c.audible)
+            EXPECT_GT(WakeUpsOverATenth(), 0);
+        else
+            EXPECT_EQ(WakeUpsOverATenth(), 0);
+    }
+    // Calls on this thread go through while it rests, and the device closes.
+    music->SetMute(true);
+    EXPECT_EQ(Mixer::Playing(), 1);
 }
 
 TEST_F(SdlAudioTest, OggVorbisClipsDecodeAndPlay) {
