@@ -24,23 +24,27 @@ namespace {
 GameObject* RaycastObject(GameObject* o, Vector2 point, bool blocked) {
     if (!o->activeInHierarchy() || o->IsDestroying())
         return nullptr;
-    for (auto& c : o->Components()) {
-        if (auto* mask = dynamic_cast<RectMask2D*>(c.get())) {
-            if (mask->isActiveAndEnabled() && !o->transform().WorldRect().Contains(point)) {
-                return nullptr;
+    // Most objects have no mask, group or graphic, and a dynamic_cast that fails compares type
+    // names; GetComponent remembers whether there is one (being destroyed, one does not count).
+    if (o->GetComponent<RectMask2D>() != nullptr || o->GetComponent<CanvasGroup>() != nullptr) {
+        for (auto& c : o->Components()) {
+            if (auto* mask = dynamic_cast<RectMask2D*>(c.get())) {
+                if (mask->isActiveAndEnabled() && !o->transform().WorldRect().Contains(point)) {
+                    return nullptr;
+                }
+            } else if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
+                if (!group->isActiveAndEnabled())
+                    continue;
+                blocked = group->ignoreParentGroups ? !group->blocksRaycasts
+                                                    : blocked || !group->blocksRaycasts;
             }
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(c.get())) {
-            if (!group->isActiveAndEnabled())
-                continue;
-            blocked = group->ignoreParentGroups ? !group->blocksRaycasts
-                                                : blocked || !group->blocksRaycasts;
         }
     }
     for (size_t i = o->childCount(); i-- > 0;) {
         if (GameObject* hit = RaycastObject(o->GetChild(i), point, blocked))
             return hit;
     }
-    if (blocked)
+    if (blocked || o->GetComponent<Graphic>() == nullptr)
         return nullptr;
     auto& components = o->Components();
     for (auto it = components.rbegin(); it != components.rend(); ++it) {

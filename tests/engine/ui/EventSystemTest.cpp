@@ -104,6 +104,27 @@ TEST_F(EventSystemTest, ARectMaskClipsHitsOnItsChildren) {
     EXPECT_EQ(item, RaycastTop({60, 120}));
 }
 
+// The hit test passes over objects without a mask, a group or a graphic by what GetComponent
+// remembers of them; what is added or destroyed after a hit test counts at once.
+TEST_F(EventSystemTest, MasksAndGraphicsAddedOrDestroyedAfterAHitTestCountAtOnce) {
+    GameObject* behind = MakeImage("behind", nullptr, {0, 0, 300, 300});
+    GameObject* viewport = MakeRect("viewport", nullptr, {100, 100, 100, 100});
+    GameObject* item = MakeImage("item", viewport, {-50, 0, 200, 50});
+    GameObject* cover = MakeRect("cover", nullptr, {250, 250, 50, 50});
+    EXPECT_EQ(item, RaycastTop({60, 120}));
+    EXPECT_EQ(behind, RaycastTop({260, 260}));
+
+    auto* mask = viewport->AddComponent<engine::RectMask2D>();
+    cover->AddComponent<engine::Image>();
+    EXPECT_EQ(behind, RaycastTop({60, 120})) << "a mask added after a hit test";
+    EXPECT_EQ(cover, RaycastTop({260, 260})) << "a graphic added after a hit test";
+
+    GameObject::Destroy(mask);
+    GameObject::Destroy(cover->GetComponent<engine::Image>());
+    EXPECT_EQ(item, RaycastTop({60, 120})) << "a mask being destroyed";
+    EXPECT_EQ(behind, RaycastTop({260, 260})) << "a graphic being destroyed";
+}
+
 TEST_F(EventSystemTest, PressesGoToTheFirstHandlerAboveTheHit) {
     GameObject* button = MakeImage("button", nullptr, {0, 0, 100, 100});
     MakeImage("label", button, {10, 10, 50, 50});
