@@ -218,11 +218,13 @@ void GameController::OnPointerUp(engine::PointerEventData&) {
 
 void GameController::OnOMarkButtonDown() {
     CurrentMarkType = MarkType::O;
+    markTypeChangedAction.Invoke(CurrentMarkType);
     CheckPadCell();
 }
 
 void GameController::OnXMarkButtonDown() {
     CurrentMarkType = MarkType::X;
+    markTypeChangedAction.Invoke(CurrentMarkType);
     CheckPadCell();
 }
 

@@ -77,6 +77,8 @@ public:
     int width = 0;
     int height = 0;
     engine::Event<bool> lifeModeChangedAction;
+    // Raised with the mark a mark button chose, so that the buttons can show it.
+    engine::Event<MarkType> markTypeChangedAction;
     // The sound of a wrong fill; the scene wires it to the sound service. Empty: silent.
     std::function<void()> playWrongSound;
 

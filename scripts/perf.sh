@@ -257,6 +257,59 @@ play_palomir() {
   maxrss_mb "$timefile" >>"$work/memory-palomir"
 }
 
+# The largest masterpiece (most cells; the first of equals in the hall's order) as "FLOOR PAGE
+# KEY", floor and page counted from 0.
+largest_masterpiece() {
+  jq -r '[.masterpieceFloors | to_entries[] | .key as $floor | .value.bigStageInfos
+    | to_entries[] | {$floor, page: .key, key: .value.uniqueKey,
+      cells: (.value.xCount * .value.yCount * .value.sizeType * .value.sizeType)}]
+    | sort_by(-.cells) | first | "\(.floor) \(.page) \(.key)"' "$build/assets/catalogue.json"
+}
+
+# Drives the game from the title to the largest masterpiece's selection page, then onto its first
+# tile's board.
+to_masterpiece_tile() {
+  local floor page key tile i
+  read -r floor page key <<<"$(largest_masterpiece)"
+  drive "wait 2.5" && drive "tap Canvas/Screens/Main/MasterPieceHallButton" && drive "wait 1" &&
+    drive "tap Canvas/Screens/MasterpieceLogicHall/Big$((floor + 1))HallButton" &&
+    drive "wait 1" || return 1
+  for ((i = 0; i < page; i++)); do
+    drive "tap Canvas/Screens/BigStageSelect/NextButton" && drive "wait 0.5" || return 1
+  done
+  drive "wait 1" && drive tree || return 1
+  # Every page is named BigStagePage; the one on show is the one where the scroller is.
+  tile=$(jq -r '(.. | objects | select(.name? == "PageScroller") | .rect[0]) as $x
+    | [.. | objects | select(.name? == "BigStagePage" and .active)]
+    | min_by((.rect[0] - $x) | fabs)
+    | [.. | objects | select(.name? == "Tile")][0].rect
+    | "\(.[0] + .[2] / 2) \(.[1] + .[3] / 2)"' <<<"$answer")
+  if [ -z "$tile" ] || [ "$tile" = null ]; then
+    echo "perf: no tile on the page of $key" >&2
+    return 1
+  fi
+  drive "down -1 $tile" && drive "frames 2" && drive "up -1 $tile" && drive "wait 2" &&
+    drive "find InputField"
+}
+
+# One run: the game from its start to the largest masterpiece's page and its first tile, quit.
+# Appends the peak memory.
+masterpiece_palomir() {
+  local data timefile pid
+  data=$(palomirData "masterpiece-$cores-$1")
+  timefile="$work/time-masterpiece-$1"
+  coproc GAME { exec "${pin[@]}" /usr/bin/time -v -o "$timefile" "$palomir" --driver \
+    --data-dir "$data" 2>>"$work/palomir-play.log"; }
+  pid=$(child_of "$GAME_PID") || return 1
+  if ! { to_masterpiece_tile && drive quit; }; then
+    kill "$pid" 2>/dev/null || true
+    wait "$GAME_PID" 2>/dev/null || true
+    return 1
+  fi
+  wait "$GAME_PID" 2>/dev/null || true
+  maxrss_mb "$timefile" >>"$work/memory-masterpiece"
+}
+
 # shown_for NAME SECONDS COMMAND...: runs COMMAND under GNU time for SECONDS, ends it with
 # SIGTERM and appends its peak memory to $work/memory-NAME.
 shown_for() {
@@ -275,8 +328,10 @@ memory() {
   local ours theirs bareMb
   echo "perf: peak memory on $cores cores, $playRuns runs each" >&2
   : >"$work/memory-palomir" && : >"$work/memory-pattern" && : >"$work/memory-bare"
+  : >"$work/memory-masterpiece"
   for i in $(seq "$playRuns"); do
     play_palomir "$i" || echo "perf: the play run of Palomir failed" >&2
+    masterpiece_palomir "$i" || echo "perf: the masterpiece run of Palomir failed" >&2
     shown_for pattern 3 "$pattern" '20x20#1' || echo "perf: the run of Pattern failed" >&2
     shown_for bare 2 "$bare" "$bareFont" || echo "perf: the run of the bare program failed" >&2
   done
@@ -288,6 +343,9 @@ memory() {
   bareMb=$(median <"$work/memory-bare")
   row "Peak memory playing 20x20 (MB)" "$ours" "<= 24, < Pattern" \
     "$(both "$(verdict "$ours" 24)" "$(below "$ours" "$theirs")")" "$theirs" "$bareMb"
+  ours=$(median <"$work/memory-masterpiece")
+  row "Peak memory, largest masterpiece's page and a tile (MB)" "$ours" "<= 28" \
+    "$(verdict "$ours" 28)"
 }
 
 # -- 3. The idle play screen, no driver ------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "engine/IHost.h"
 #include "engine/Log.h"
 #include "engine/audio/Audio.h"
+#include "engine/backend/AllocatorSettings.h"
 #include "engine/backend/FrameFaults.h"
 #include "engine/backend/StopSignals.h"
 #include "engine/backend/headless/HeadlessHost.h"
@@ -343,6 +344,7 @@ int Launcher::Run(const LaunchOptions& options, const Application& app) {
 }
 
 int Launcher::Main(int argc, char** argv, const Application& app) {
+    AllocatorSettings::Apply();
     const std::string program = argc > 0 ? argv[0] : app.name;
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i)

@@ -13,6 +13,7 @@
 #include "game/options/BackgroundInk.h"
 #include "game/options/OptionBuilders.h"
 #include "game/play/ColumnClueFit.h"
+#include "game/play/MarkChoiceLook.h"
 #include "game/play/PlayBuilders.h"
 #include "game/play/PlayKeyboard.h"
 #include "game/scenes/SceneCanvas.h"
@@ -136,6 +137,10 @@ void DressButtons(PlayBoard& b) {
         Kit::DressAsIconButton(b.directionButtons[i], arrows[i]);
     Kit::DressAsIconButton(b.oButton, Icon::O, Kit::ButtonStyle::Primary);
     Kit::DressAsIconButton(b.xButton, Icon::X);
+    auto* marks = b.oButton->parent()->AddComponent<MarkChoiceLook>();
+    marks->gameController = b.game;
+    marks->oButton = b.oButton;
+    marks->xButton = b.xButton;
 }
 
 // The sounds, vibration and toasts, which the plain board leaves silent.

@@ -181,20 +181,25 @@ SDL_Texture* SdlRenderer::Prepare(const Texture& texture) {
     return entry.sdl;
 }
 
-SDL_Texture* SdlRenderer::Stretched(const Texture& texture, SDL_Texture* upload,
-                                    const IntRect& from, int width, int height, bool make) {
+const SdlRenderer::StretchEntry* SdlRenderer::Stretched(const Texture& texture, SDL_Texture* upload,
+                                                        const IntRect& from, int width, int height,
+                                                        bool make) {
     const StretchKey key{
         texture.Id(), texture.Version(),      from.x, from.y, from.w, from.h, width,
         height,       texture.GetFilterMode()};
     if (auto it = stretches.find(key); it != stretches.end()) {
         it->second.lastUsed = frame;
-        return it->second.sdl;
+        return &it->second;
     }
     if (!make)
         return nullptr;
-    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                          SDL_TEXTUREACCESS_TARGET, width, height);
-    if (copy == nullptr)
+    StretchEntry copy{SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                        width, height),
+                      width,
+                      height,
+                      {},
+                      frame};
+    if (copy.sdl == nullptr)
         return nullptr;  // drawn stretched directly instead
     // The texels are copied as they are, alpha included; tint and blending come when the copy
     // is drawn.
@@ -203,17 +208,84 @@ SDL_Texture* SdlRenderer::Stretched(const Texture& texture, SDL_Texture* upload,
     SDL_SetTextureColorMod(upload, 255, 255, 255);
     SDL_SetTextureAlphaMod(upload, 255);
     const SDL_Rect source{from.x, from.y, from.w, from.h};
-    const bool stretched = SDL_SetRenderTarget(renderer, copy) == 0 &&
+    const bool stretched = SDL_SetRenderTarget(renderer, copy.sdl) == 0 &&
                            SDL_RenderCopy(renderer, upload, &source, nullptr) == 0;
+    if (stretched)
+        HoldRepeatedRowsOnce(copy);
     SDL_SetRenderTarget(renderer, previous);
     SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_BLEND);
     if (!stretched) {
-        SDL_DestroyTexture(copy);
+        SDL_DestroyTexture(copy.sdl);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    stretches.emplace(key, StretchEntry{copy, frame});
-    return copy;
+    SDL_SetTextureBlendMode(copy.sdl, SDL_BLENDMODE_BLEND);
+    return &stretches.emplace(key, std::move(copy)).first->second;
+}
+
+void SdlRenderer::HoldRepeatedRowsOnce(StretchEntry& copy) {
+    const size_t rowPixels = static_cast<size_t>(copy.width);
+    const int pitch = copy.width * static_cast<int>(sizeof(uint32_t));
+    std::vector<uint32_t> held;
+    std::vector<int> rows(static_cast<size_t>(copy.height));
+    int distinct = 0;
+    for (int y = 0; y < copy.height; ++y) {
+        held.resize((static_cast<size_t>(distinct) + 1) * rowPixels);
+        uint32_t* row = held.data() + static_cast<size_t>(distinct) * rowPixels;
+        const SDL_Rect line{0, y, copy.width, 1};
+        if (SDL_RenderReadPixels(renderer, &line, SDL_PIXELFORMAT_RGBA32, row, pitch) != 0)
+            return;
+        if (distinct == 0 || std::memcmp(row, row - rowPixels, rowPixels * sizeof(uint32_t)) != 0)
+            ++distinct;
+        if (distinct * 2 > copy.height)
+            return;
+        rows[static_cast<size_t>(y)] = distinct - 1;
+    }
+    SDL_Texture* once = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_STATIC, copy.width, distinct);
+    if (once == nullptr)
+        return;
+    if (SDL_UpdateTexture(once, nullptr, held.data(), pitch) != 0) {
+        SDL_DestroyTexture(once);
+        return;
+    }
+    SDL_DestroyTexture(copy.sdl);
+    copy.sdl = once;
+    copy.rows = std::move(rows);
+}
+
+void SdlRenderer::DrawStretched(const StretchEntry& copy, const IntRect& to, Color32 tint) {
+    SDL_SetTextureColorMod(copy.sdl, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(copy.sdl, tint.a);
+    if (copy.rows.empty()) {
+        const SDL_Rect rect{to.x, to.y, to.w, to.h};
+        SDL_RenderCopy(renderer, copy.sdl, nullptr, &rect);
+        return;
+    }
+    // Only the rows inside the clip; rows held one after another go in one copy.
+    const Vector2Int output = OutputSize();
+    const IntRect area = clips.empty() ? IntRect{0, 0, output.x, output.y} : clips.back();
+    const int first = std::max(0, area.y - to.y);
+    const int last = std::min(copy.height, area.y + area.h - to.y);
+    for (int y = first; y < last;) {
+        const int held = copy.rows[static_cast<size_t>(y)];
+        int run = 1;
+        while (y + run < last && copy.rows[static_cast<size_t>(y + run)] == held + run)
+            ++run;
+        const SDL_Rect source{0, held, copy.width, run};
+        const SDL_Rect rect{to.x, to.y + y, copy.width, run};
+        SDL_RenderCopy(renderer, copy.sdl, &source, &rect);
+        y += run;
+    }
+}
+
+size_t SdlRenderer::StretchedPixels() const {
+    size_t pixels = 0;
+    for (const auto& [key, copy] : stretches) {
+        const size_t rows = copy.rows.empty() ? static_cast<size_t>(copy.height)
+                                              : static_cast<size_t>(copy.rows.back() + 1);
+        pixels += rows * static_cast<size_t>(copy.width);
+    }
+    return pixels;
 }
 
 void SdlRenderer::DrawTexture(const Texture& texture, const Rect& src, const Rect& dst,
@@ -250,9 +322,9 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& src, const Rec
     if (sdl == nullptr)
         return;
     if (scaled) {
-        if (SDL_Texture* copy = Stretched(texture, sdl, from, to.w, to.h, true)) {
-            sdl = copy;
-            from = {0, 0, to.w, to.h};
+        if (const StretchEntry* copy = Stretched(texture, sdl, from, to.w, to.h, true)) {
+            DrawStretched(*copy, to, c);
+            return;
         }
     }
     const SDL_Rect source{from.x, from.y, from.w, from.h};
@@ -361,8 +433,15 @@ void SdlRenderer::DrawText(std::string_view text, const TextStyle& style, const 
     if (c.a == 0)
         return;
     const float wrapWidth = style.wrap ? box.width : 0;
-    const TextEntry* entry = FindText(text, style, wrapWidth, !ClippedAway());
-    if (entry == nullptr || entry->sdl == nullptr)
+    const TextEntry* entry = FindText(text, style, wrapWidth, false);
+    if (entry == nullptr) {
+        // Rendered only once some of it shows: the pages of a scroll view beside the one on show
+        // are drawn every frame, all outside the clip.
+        if (ClippedAway() || !Visible(TextRect(MeasuredText(text, style, wrapWidth), style, box)))
+            return;
+        entry = FindText(text, style, wrapWidth, true);
+    }
+    if (entry->sdl == nullptr)
         return;
     const IntRect r = TextRect(*entry, style, box);
     if (ClippedAway() || !Visible(r))
@@ -376,12 +455,23 @@ void SdlRenderer::DrawText(std::string_view text, const TextStyle& style, const 
 Rect SdlRenderer::TextBounds(std::string_view text, const TextStyle& style, const Rect& box) {
     if (fonts == nullptr || text.empty())
         return {box.x, box.y, 0, 0};
-    const TextEntry* entry = FindText(text, style, style.wrap ? box.width : 0, true);
-    if (entry->sdl == nullptr)
+    const float wrapWidth = style.wrap ? box.width : 0;
+    const TextEntry* entry = FindText(text, style, wrapWidth, false);
+    const TextEntry size = entry != nullptr ? *entry : MeasuredText(text, style, wrapWidth);
+    if (size.width <= 0 || size.height <= 0)
         return {box.x, box.y, 0, 0};
-    const IntRect r = TextRect(*entry, style, box);
+    const IntRect r = TextRect(size, style, box);
     return {static_cast<float>(r.x), static_cast<float>(OutputSize().y - r.y - r.h),
             static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+
+SdlRenderer::TextEntry SdlRenderer::MeasuredText(std::string_view text, const TextStyle& style,
+                                                 float wrapWidth) {
+    if (!fonts->HasFaces())
+        return {};
+    // The measure lays the text out as its rendering does, so it is the rendering's size.
+    const Vector2 size = fonts->Measure(text, style, wrapWidth);
+    return {nullptr, static_cast<int>(size.x), static_cast<int>(size.y), 0};
 }
 
 void SdlRenderer::PushClip(const Rect& clip) {

@@ -8,8 +8,11 @@
 // A texture drawn at another size than its texels is stretched once into a copy of that size,
 // kept while it is drawn every frame, and the copy is blended unscaled: SDL stretches a clipped
 // copy from a rounded source rectangle, so only unscaled copies draw the same pixels whatever
-// the clip, which is what repainting part of a screen relies on. Drawing that falls outside the
-// clip keeps its cache entries without touching a pixel. A picture zoomed past MAX_COPY_SCREENS
+// the clip, which is what repainting part of a screen relies on. A copy whose rows repeat (a
+// sliced image's middle, a picture magnified into blocks) holds each run of equal rows once and
+// draws it once per row it stands for. Drawing that falls outside the clip keeps its cache
+// entries without touching a pixel, and a text is rendered only once some of it falls inside the
+// clip (its bounds come from measuring it). A picture zoomed past MAX_COPY_SCREENS
 // is neither copied nor handed to SDL whole (SDL stretches a copy that reaches past the output
 // through a temporary surface of the copy's whole size): only its part on the output is sampled,
 // texel under pixel centre, from its pixels as they are.
@@ -65,6 +68,8 @@ public:
     size_t CachedTextures() const { return textures.size(); }
     size_t CachedTexts() const { return texts.size(); }
     size_t CachedStretches() const { return stretches.size(); }
+    // Pixels held by the stretched copies.
+    size_t StretchedPixels() const;
 
 private:
     struct IntRect {
@@ -97,6 +102,10 @@ private:
     };
     struct StretchEntry {
         SDL_Texture* sdl = nullptr;
+        int width = 0, height = 0;
+        // For each row of the copy, the row of `sdl` that holds it; empty when `sdl` holds them
+        // all in order.
+        std::vector<int> rows;
         int64_t lastUsed = 0;
     };
 
@@ -110,13 +119,20 @@ private:
     bool Upload(const Texture& texture, TextureEntry& entry);
     // The copy of `from` stretched to `width` x `height`, made when `make` and missing; null when
     // there is none.
-    SDL_Texture* Stretched(const Texture& texture, SDL_Texture* upload, const IntRect& from,
-                           int width, int height, bool make);
+    const StretchEntry* Stretched(const Texture& texture, SDL_Texture* upload, const IntRect& from,
+                                  int width, int height, bool make);
+    // Makes `copy`, the render target now, hold each run of equal rows once, when that at least
+    // halves it.
+    void HoldRepeatedRowsOnce(StretchEntry& copy);
+    // Draws a copy unscaled at `to`, tinted.
+    void DrawStretched(const StretchEntry& copy, const IntRect& to, Color32 tint);
     // Draws the part of `from` stretched to `dst` that lies on the output, sampled into a
     // texture of that part's size.
     void DrawZoomed(const Texture& texture, const IntRect& from, const Rect& dst, Color32 tint);
     // The cached rendering of a text, made when missing and `make`.
     TextEntry* FindText(std::string_view text, const TextStyle& style, float wrapWidth, bool make);
+    // A text's size without rendering it, in an entry with no texture.
+    TextEntry MeasuredText(std::string_view text, const TextStyle& style, float wrapWidth);
     IntRect TextRect(const TextEntry& entry, const TextStyle& style, const Rect& box) const;
     void Evict();
 

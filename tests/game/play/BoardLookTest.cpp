@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Texture.h"
+#include "engine/ui/Image.h"
 #include "framework/darkmode/DarkMode.h"
 #include "game/catalogue/NonogramMgr.h"
+#include "game/ui/Theme.h"
 #include "nonogram/NonogramSetting.h"
 #include "nonogram/controls/InputController.h"
 #include "tests/game/play/PlayFlowFixture.h"
@@ -50,6 +52,34 @@ TEST_F(BoardLook, TheFiveCellGuidesAreOneColourThatStandsOutInBothModes) {
     }
     for (float engine::Color::*channel : {&engine::Color::r, &engine::Color::g, &engine::Color::b})
         EXPECT_NEAR(guide[0].*channel, guide[1].*channel, 1.5f / 255);
+}
+
+// The mark buttons tell which mark a drag will apply: the chosen one wears the primary face and
+// icon colours, the other the secondary ones, in both modes, whichever button chose it.
+TEST_F(BoardLook, TheChosenMarkButtonWearsThePrimaryFace) {
+    PlayStage(NonogramMgr::Instance()->firstFloorStageInfo.stageInfosUniqueKeys.front());
+    auto faceOf = [&](const std::string& button) {
+        return Find("Play/PadButtons/" + button)->GetComponent<engine::Image>()->color;
+    };
+    auto iconOf = [&](const std::string& button) {
+        return Find("Play/PadButtons/" + button + "/Icon")->GetComponent<engine::Image>()->color;
+    };
+    for (bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        DarkMode::SetUseDarkMode(dark);
+        for (const char* chosen : {"X", "O"}) {
+            SCOPED_TRACE(chosen);
+            Tap(std::string("Play/PadButtons/") + chosen);
+            Frames(2);
+            const std::string other = std::string(chosen) == "X" ? "O" : "X";
+            EXPECT_EQ(Game()->CurrentMarkType,
+                      std::string(chosen) == "X" ? Nonogram::MarkType::X : Nonogram::MarkType::O);
+            EXPECT_EQ(faceOf(chosen), Theme::PRIMARY.For(dark));
+            EXPECT_EQ(iconOf(chosen), Theme::ON_PRIMARY.For(dark));
+            EXPECT_EQ(faceOf(other), Theme::SECONDARY.For(dark));
+            EXPECT_EQ(iconOf(other), Theme::ON_SECONDARY.For(dark));
+        }
+    }
 }
 
 }  // namespace

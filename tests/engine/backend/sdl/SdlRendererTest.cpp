@@ -450,6 +450,109 @@ TEST_F(SdlRendererClipTest, AStretchedPictureDrawsTheSamePixelsInsideAnyClip) {
     }
 }
 
+// What SDL draws for `picture` stretched into a copy of `to`'s size and the copy blended
+// unscaled at `to` (top-left origin), as the renderer draws every stretched picture.
+std::vector<Color32> ThroughAWholeCopy(const Texture& picture, SDL_Rect to, Color32 tint,
+                                       std::vector<Color32> screen) {
+    SDL_Surface* target =
+        SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* draw = SDL_CreateSoftwareRenderer(target);
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            const Color32 c = screen[static_cast<size_t>(y * WIDTH + x)];
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) +
+                                        (HEIGHT - 1 - y) * target->pitch)[x] =
+                SDL_MapRGBA(target->format, c.r, c.g, c.b, c.a);
+        }
+    }
+    SDL_Texture* upload =
+        SDL_CreateTexture(draw, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                          picture.Width(), picture.Height());
+    std::vector<Color32> topFirst;
+    for (int y = picture.Height() - 1; y >= 0; --y) {
+        for (int x = 0; x < picture.Width(); ++x)
+            topFirst.push_back(picture.GetPixel32(x, y));
+    }
+    SDL_UpdateTexture(upload, nullptr, topFirst.data(),
+                      picture.Width() * static_cast<int>(sizeof(Color32)));
+    SDL_SetTextureScaleMode(upload, picture.GetFilterMode() == Texture::FilterMode::Point
+                                        ? SDL_ScaleModeNearest
+                                        : SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(upload, SDL_BLENDMODE_NONE);
+    SDL_Texture* copy =
+        SDL_CreateTexture(draw, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, to.w, to.h);
+    SDL_SetRenderTarget(draw, copy);
+    SDL_RenderCopy(draw, upload, nullptr, nullptr);
+    SDL_SetRenderTarget(draw, nullptr);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(copy, tint.a);
+    SDL_RenderCopy(draw, copy, nullptr, &to);
+    SDL_RenderFlush(draw);
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            Color32& c = screen[static_cast<size_t>(y * WIDTH + x)];
+            SDL_GetRGBA(
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(target->pixels) +
+                                                  (HEIGHT - 1 - y) * target->pitch)[x],
+                target->format, &c.r, &c.g, &c.b, &c.a);
+        }
+    }
+    SDL_DestroyTexture(copy);
+    SDL_DestroyTexture(upload);
+    SDL_DestroyRenderer(draw);
+    SDL_FreeSurface(target);
+    return screen;
+}
+
+TEST_F(SdlRendererClipTest, ACopyWhoseRowsRepeatHoldsThemOnceAndDrawsTheWholeCopysPixels) {
+    auto middle = Texture::Create(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x)
+            middle->SetPixel(x, y, Color32{200, 120, 40, 230});
+    }
+    middle->Apply();
+    const struct {
+        const char* what;
+        std::shared_ptr<Texture> picture;
+        Rect place;
+        size_t heldPixels;
+    } cases[] = {
+        {"blocks of a magnified picture",
+         Speckled(Texture::FilterMode::Point),
+         {2, 1, 33, 26},
+         33 * 3},
+        {"a sliced image's even middle", middle, {5, 4, 30, 20}, 30},
+        {"a smooth picture, every row its own",
+         Speckled(Texture::FilterMode::Bilinear),
+         {2, 1, 33, 26},
+         33 * 26},
+    };
+    for (const auto& c : cases) {
+        for (const Color32 tint : {Color32{255, 255, 255, 255}, Color32{204, 128, 255, 153}}) {
+            SCOPED_TRACE(std::string(c.what) + ", tint alpha " + std::to_string(tint.a));
+            renderer->Clear(Color(0.1f, 0.2f, 0.3f, 1));
+            const std::vector<Color32> under = Screen();
+            renderer->DrawTexture(*c.picture,
+                                  {0, 0, static_cast<float>(c.picture->Width()),
+                                   static_cast<float>(c.picture->Height())},
+                                  c.place, tint.ToColor());
+            EXPECT_EQ(renderer->StretchedPixels(), c.heldPixels);
+            const SDL_Rect to{static_cast<int>(c.place.x),
+                              HEIGHT - static_cast<int>(c.place.yMax()),
+                              static_cast<int>(c.place.width), static_cast<int>(c.place.height)};
+            const std::vector<Color32> expected = ThroughAWholeCopy(*c.picture, to, tint, under);
+            const std::vector<Color32> drawn = Screen();
+            int differing = 0;
+            for (size_t i = 0; i < drawn.size(); ++i)
+                differing += Describe(drawn[i]) != Describe(expected[i]) ? 1 : 0;
+            EXPECT_EQ(differing, 0);
+            renderer->Present();
+            renderer->Present();
+        }
+    }
+}
+
 // A layout gone wild on a screen of 1 x 4000 pixels asked SDL for a stretched copy of 9 million
 // by 16 million pixels; now only the part on the screen is made, and it shows the right texels.
 TEST_F(SdlRendererTest, APictureZoomedFarPastTheScreenShowsTheTexelsUnderIt) {
@@ -516,6 +619,45 @@ TEST_F(SdlRendererClipTest, KeepsAStretchedCopyOnlyWhileItIsDrawn) {
     EXPECT_EQ(renderer->CachedStretches(), 0u) << "none is made for a drawing nobody sees";
     frame({-100, -100, 200, 150});
     EXPECT_EQ(renderer->CachedStretches(), 0u) << "none past four screens' worth";
+}
+
+// The pages of a scroll view beside the one on show are drawn every frame outside the clip;
+// their texts cost a measure, not a rendering kept for seconds.
+TEST_F(SdlRendererClipTest, TextsAreRenderedOnlyOnceSomeOfThemShows) {
+    ASSERT_TRUE(fonts->HasFaces());
+    TextStyle style;
+    style.fontSize = 12;
+    style.color = Color::White();
+    const struct {
+        const char* what;
+        bool wrap;
+        TextAlignment alignment;
+    } cases[] = {{"one line, centred", false, TextAlignment::MiddleCenter},
+                 {"wrapped, lower right", true, TextAlignment::LowerRight}};
+    const Rect box{20, 4, 18, 22};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        style.wrap = c.wrap;
+        style.alignment = c.alignment;
+        const std::string text = std::string("Far ") + c.what;
+        const int renders = renderer->TextRenders();
+        const Rect measured = renderer->TextBounds(text, style, box);
+        renderer->Clear(Color::Black());
+        renderer->PushClip({0, 0, WIDTH, 2});
+        renderer->DrawText(text, style, box);
+        renderer->PopClip();
+        EXPECT_EQ(renderer->TextRenders(), renders) << "bounds and a drawing outside the clip";
+        EXPECT_LE(Inked().width, 0) << "nothing is drawn";
+
+        renderer->DrawText(text, style, box);
+        EXPECT_EQ(renderer->TextRenders(), renders + 1);
+        const Rect drawn = renderer->TextBounds(text, style, box);
+        EXPECT_EQ(measured.x, drawn.x);
+        EXPECT_EQ(measured.y, drawn.y);
+        EXPECT_EQ(measured.width, drawn.width);
+        EXPECT_EQ(measured.height, drawn.height);
+        EXPECT_GT(drawn.width, 0);
+    }
 }
 
 TEST_F(SdlRendererClipTest, TextBoundsAreWhereTheTextIsDrawn) {
