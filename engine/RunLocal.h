@@ -31,9 +31,9 @@ template <typename T>
 class RunLocal {
 public:
     // Goes back to T{} (an event to no listeners, a pointer to nothing).
-    RunLocal() : restore([](RunLocal& r) { r.value = T{}; }) {}
+    constexpr RunLocal() : restore([](RunLocal& r) { r.value = T{}; }) {}
     // Goes back to a copy of `initialValue`.
-    RunLocal(T initialValue)
+    constexpr RunLocal(T initialValue)
         : initial(initialValue),
           value(std::move(initialValue)),
           restore([](RunLocal& r) { r.value = r.initial; }) {}
@@ -73,6 +73,7 @@ private:
 
     T initial{};
     T value{};
+    // Set by the constructor, so a type that cannot be copied never needs its copy.
     void (*restore)(RunLocal&);
     bool registered = false;
 };
