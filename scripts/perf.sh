@@ -271,6 +271,10 @@ largest_masterpiece() {
 to_masterpiece_tile() {
   local floor page key tile i
   read -r floor page key <<<"$(largest_masterpiece)"
+  if [ -z "$key" ]; then
+    echo "perf: no masterpiece in $build/assets/catalogue.json" >&2
+    return 1
+  fi
   drive "wait 2.5" && drive "tap Canvas/Screens/Main/MasterPieceHallButton" && drive "wait 1" &&
     drive "tap Canvas/Screens/MasterpieceLogicHall/Big$((floor + 1))HallButton" &&
     drive "wait 1" || return 1
