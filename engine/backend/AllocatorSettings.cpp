@@ -7,14 +7,11 @@
 
 namespace engine::AllocatorSettings {
 
-namespace {
-// Blocks from this size on (pictures, stretched copies, surfaces) are mapped on their own and
-// go back to the system when freed.
-constexpr int MMAP_THRESHOLD = 128 * 1024;
-}  // namespace
-
 void Apply() {
 #if defined(__GLIBC__)
+    // Blocks from this size on (pictures, stretched copies, surfaces) are mapped on their own and
+    // go back to the system when freed.
+    constexpr int MMAP_THRESHOLD = 128 * 1024;
     // A fixed threshold: glibc's own rises to the size of every large block freed, after which
     // such blocks come from the heap and their pages stay when they are freed (a visit to full
     // screen kept 16 MB that way).
