@@ -239,23 +239,28 @@ to_board() {
   board=$(jq -r '.rect | map(tostring) | join(" ")' <<<"$answer")
 }
 
-# One run: the game from its start to the 20 x 20 board, three drags, quit. Appends the peak
-# memory.
-play_palomir() {
-  local data timefile pid
-  data=$(palomirData "play-$cores-$1")
-  timefile="$work/time-palomir-$1"
+# driven_peak NAME RUN STEPS...: one run of the game under GNU time, driven through STEPS (a
+# command run here that talks to it with `drive`), then quit. Appends the peak memory to
+# $work/memory-NAME.
+driven_peak() {
+  local name=$1 data timefile pid
+  data=$(palomirData "$name-$cores-$2")
+  timefile="$work/time-$name-$2"
+  shift 2
   coproc GAME { exec "${pin[@]}" /usr/bin/time -v -o "$timefile" "$palomir" --driver \
     --data-dir "$data" 2>>"$work/palomir-play.log"; }
   pid=$(child_of "$GAME_PID") || return 1
-  if ! { to_board && drag_row 3 && drag_row 10 && drag_row 16 && drive quit; }; then
+  if ! { "$@" && drive quit; }; then
     kill "$pid" 2>/dev/null || true
     wait "$GAME_PID" 2>/dev/null || true
     return 1
   fi
   wait "$GAME_PID" 2>/dev/null || true
-  maxrss_mb "$timefile" >>"$work/memory-palomir"
+  maxrss_mb "$timefile" >>"$work/memory-$name"
 }
+
+# The play run's walk: to the 20 x 20 board, three drags.
+board_and_drags() { to_board && drag_row 3 && drag_row 10 && drag_row 16; }
 
 # The largest masterpiece (most cells; the first of equals in the hall's order) as "FLOOR PAGE
 # KEY", floor and page counted from 0.
@@ -296,23 +301,6 @@ to_masterpiece_tile() {
     drive "find InputField"
 }
 
-# One run: the game from its start to the largest masterpiece's page and its first tile, quit.
-# Appends the peak memory.
-masterpiece_palomir() {
-  local data timefile pid
-  data=$(palomirData "masterpiece-$cores-$1")
-  timefile="$work/time-masterpiece-$1"
-  coproc GAME { exec "${pin[@]}" /usr/bin/time -v -o "$timefile" "$palomir" --driver \
-    --data-dir "$data" 2>>"$work/palomir-play.log"; }
-  pid=$(child_of "$GAME_PID") || return 1
-  if ! { to_masterpiece_tile && drive quit; }; then
-    kill "$pid" 2>/dev/null || true
-    wait "$GAME_PID" 2>/dev/null || true
-    return 1
-  fi
-  wait "$GAME_PID" 2>/dev/null || true
-  maxrss_mb "$timefile" >>"$work/memory-masterpiece"
-}
 
 # shown_for NAME SECONDS COMMAND...: runs COMMAND under GNU time for SECONDS, ends it with
 # SIGTERM and appends its peak memory to $work/memory-NAME.
@@ -336,8 +324,8 @@ memory() {
   : >"$work/memory-palomir" && : >"$work/memory-pattern" && : >"$work/memory-bare"
   : >"$work/memory-masterpiece"
   for i in $(seq "$playRuns"); do
-    play_palomir "$i" || echo "perf: the play run of Palomir failed" >&2
-    masterpiece_palomir "$i" || echo "perf: the masterpiece run of Palomir failed" >&2
+    driven_peak palomir "$i" board_and_drags || echo "perf: the play run of Palomir failed" >&2
+    driven_peak masterpiece "$i" to_masterpiece_tile || echo "perf: the masterpiece run of Palomir failed" >&2
     shown_for pattern 3 "$pattern" '20x20#1' || echo "perf: the run of Pattern failed" >&2
     shown_for bare 2 "$bare" "$bareFont" || echo "perf: the run of the bare program failed" >&2
   done
