@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -94,6 +96,21 @@ public:
             }
         }
         return shown;
+    }
+
+    // Tab goes round exactly the buttons shown below `roots`, each found by `find`.
+    void ExpectTabRound(std::initializer_list<const char*> roots,
+                        const std::function<engine::GameObject*(const char*)>& find) {
+        std::vector<engine::GameObject*> objects;
+        for (const char* root : roots) {
+            objects.push_back(find(root));
+            ASSERT_NE(objects.back(), nullptr) << root << " is not shown";
+        }
+        const std::set<engine::Button*> expected = ButtonsShownUnder(objects);
+        EXPECT_FALSE(expected.empty());
+        const std::set<engine::Button*> round = TabRound();
+        EXPECT_EQ(round, expected)
+            << "Tab went round:" << Names(round) << "\nbut these are shown:" << Names(expected);
     }
 
 private:

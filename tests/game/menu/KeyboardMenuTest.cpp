@@ -47,16 +47,7 @@ protected:
     }
     // Tab goes round exactly the buttons shown below these objects (below the canvas).
     void ExpectTabRound(std::initializer_list<const char*> roots) {
-        std::vector<engine::GameObject*> objects;
-        for (const char* root : roots) {
-            objects.push_back(Find(root));
-            ASSERT_NE(objects.back(), nullptr) << root << " is not shown";
-        }
-        const std::set<engine::Button*> expected = walk.ButtonsShownUnder(objects);
-        EXPECT_FALSE(expected.empty());
-        const std::set<engine::Button*> round = walk.TabRound();
-        EXPECT_EQ(round, expected) << "Tab went round:" << KeyboardWalk::Names(round)
-                                   << "\nbut these are shown:" << KeyboardWalk::Names(expected);
+        walk.ExpectTabRound(roots, [this](const char* path) { return Find(path); });
     }
 
     KeyboardWalk walk{*host};
